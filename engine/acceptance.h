@@ -1,0 +1,20 @@
+#ifndef ACCEPTANCE_H
+#define ACCEPTANCE_H
+
+#include "nonopuzzle.h"
+
+#include <cstdint>
+#include <memory>
+
+// What one run of the acceptance loop cost, for the benchmarks.
+struct acceptancestats
+{
+    std::uint64_t attempts = 0;
+    std::uint64_t lineSolves = 0;
+};
+
+// Draws puzzles until line logic solves one and returns it; rejected
+// puzzles are discarded. Never gives up. Precondition: 3 <= columns, rows <= 30.
+std::unique_ptr<nonopuzzle> acceptPuzzle(int columns, int rows, acceptancestats *stats = nullptr);
+
+#endif

@@ -1,0 +1,24 @@
+#ifndef CLUETYPES_H
+#define CLUETYPES_H
+
+#include <cstdint>
+#include <vector>
+
+// One bit per cell of a row or column: the first cell of the line (leftmost
+// of a row, topmost of a column) is bit length-1, the last cell bit 0.
+using linemask = std::uint64_t;
+
+// Run lengths of one line from its first cell on; {0} for a line without
+// solid cells, so a clue list is never empty.
+using cluelist = std::vector<std::uint64_t>;
+
+// One clue list per line: columns left to right, or rows top to bottom.
+using cluetable = std::vector<cluelist>;
+
+// The n low bits set. Precondition: n < 64.
+constexpr linemask lowBits(std::uint64_t n)
+{
+    return (linemask(1) << n) - 1;
+}
+
+#endif

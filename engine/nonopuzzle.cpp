@@ -1,0 +1,126 @@
+#include "nonopuzzle.h"
+
+#include "randomsource.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <new>
+
+namespace {
+
+// A clue table that cannot be had is the one failure the game reports.
+void obtainTable(cluetable &table, std::uint64_t lines)
+{
+    try {
+        table.resize(lines);
+    } catch (const std::bad_alloc &) {
+        std::fputs("ERROR: Malloc failed.\n", stderr);
+        std::fflush(stderr);
+        std::exit(1);
+    }
+}
+
+// Appends the runs of solid cells that isSolid(0..length-1) reports.
+template <typename CellTest>
+cluelist runsOf(std::uint64_t length, CellTest isSolid)
+{
+    cluelist clues;
+    std::uint64_t run = 0;
+    for (std::uint64_t i = 0; i < length; ++i) {
+        if (isSolid(i)) {
+            ++run;
+        } else {
+            if (run != 0)
+                clues.push_back(run);
+            run = 0;
+        }
+    }
+    if (run != 0)
+        clues.push_back(run);
+    else if (clues.empty())
+        clues.push_back(0);
+    return clues;
+}
+
+} // namespace
+
+nonopuzzle::nonopuzzle(int columns, int rows)
+    : columnCount(static_cast<std::uint64_t>(columns)),
+      rowCount(static_cast<std::uint64_t>(rows)),
+      solutionRows(rowCount, 0)
+{
+    obtainTable(columnClueLists, columnCount);
+    obtainTable(rowClueLists, rowCount);
+    generate();
+    computeClues();
+}
+
+double nonopuzzle::cellProbability(int up, int left) const
+{
+    double base;
+    switch (up + left) {
+    case 2:
+        base = 0.9;
+        break;
+    case -1:
+        base = 0.25;
+        break;
+    case 0:
+        base = up == 0 ? 0.1 : 0.75;
+        break;
+    default:
+        base = 0.5;
+        break;
+    }
+    // Pulls the share of solid cells towards one half; deliberately unclamped.
+    const double cells = static_cast<double>(columnCount * rowCount);
+    return base + (1.0 / cells) * static_cast<double>(blankCount - solidCount);
+}
+
+void nonopuzzle::generate()
+{
+    randomsource &random = randomsource::shared();
+    random.seedFromClockOnce();
+    for (std::uint64_t r = 0; r < rowCount; ++r) {
+        linemask &row = solutionRows[r];
+        row = 0;
+        for (std::uint64_t bit = columnCount; bit-- > 0;) {
+            const int up = r == 0 ? -1 : int((solutionRows[r - 1] >> bit) & 1);
+            const int left = bit == columnCount - 1 ? -1 : int((row >> (bit + 1)) & 1);
+            const double p = cellProbability(up, left);
+            const double x = random.draw();
+            if (x > p * 32767.0) {
+                ++blankCount;
+            } else {
+                row |= linemask(1) << bit;
+                ++solidCount;
+            }
+        }
+    }
+}
+
+void nonopuzzle::computeClues()
+{
+    for (std::uint64_t r = 0; r < rowCount; ++r) {
+        const linemask row = solutionRows[r];
+        rowClueLists[r] = runsOf(columnCount, [&](std::uint64_t c) {
+            return (row >> (columnCount - 1 - c)) & 1;
+        });
+    }
+    for (std::uint64_t c = 0; c < columnCount; ++c) {
+        const std::uint64_t bit = columnCount - 1 - c;
+        columnClueLists[c] = runsOf(rowCount, [&](std::uint64_t r) {
+            return (solutionRows[r] >> bit) & 1;
+        });
+    }
+}
+
+void nonopuzzle::print() const
+{
+    for (const linemask row : solutionRows) {
+        for (std::uint64_t bit = columnCount; bit-- > 0;)
+            std::cout << (((row >> bit) & 1) ? 'X' : ' ');
+        std::cout << std::endl;
+    }
+}

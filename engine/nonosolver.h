@@ -1,0 +1,58 @@
+#ifndef NONOSOLVER_H
+#define NONOSOLVER_H
+
+#include "cluetypes.h"
+#include "linesolver.h"
+
+#include <cstdint>
+#include <vector>
+
+// What the solver knows of one row or column.
+struct linestate
+{
+    std::uint64_t solved = 0; // 1 once every cell of the line is known
+    linemask knownSolid = 0;
+    linemask knownBlank = 0;
+    // The masks this line was last solved with; solving them again would
+    // teach nothing, so the line is skipped until a transfer adds a cell.
+    linemask lastSolid = 0;
+    linemask lastBlank = 0;
+    bool everSolved = false;
+};
+
+// Decides whether row-and-column line logic alone deduces every cell of a
+// puzzle from its clue lists. Such a puzzle has exactly one solution.
+class nonosolver
+{
+public:
+    // Borrows both tables; they must outlive the solver.
+    nonosolver(std::uint64_t columns, std::uint64_t rows,
+               const cluetable *columnClues, const cluetable *rowClues);
+
+    // True when every cell is deduced, false when a whole pass of column
+    // and row sweeps learns nothing. Call once.
+    bool solve();
+
+    // Line solver runs made by solve(), for the benchmarks.
+    std::uint64_t lineSolveCount() const { return lineSolves; }
+
+    // Diagnostic: "#" known solid, "-" known blank, "+" unknown, per row.
+    void print() const;
+
+private:
+    void transferColumn(std::uint64_t i);
+    void transferRow(std::uint64_t j);
+    // Runs the line solver on one line; true when it learned a cell.
+    bool sweepLine(linestate &line, std::uint64_t length, const cluelist &clues);
+
+    std::uint64_t columnCount;
+    std::uint64_t rowCount;
+    const cluetable *columnClueLists;
+    const cluetable *rowClueLists;
+    std::vector<linestate> columnStates;
+    std::vector<linestate> rowStates;
+    linesolver lines;
+    std::uint64_t lineSolves = 0;
+};
+
+#endif
