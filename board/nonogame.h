@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <stack>
@@ -74,7 +75,7 @@ private:
     void clearLayout();
     void highlightLines(int row, int column, bool on);
 
-    QGridLayout *grid;
+    QPointer<QGridLayout> grid; // also owned by the layout it is placed in
     QStyle *cellStyle;
     QSignalMapper *solidMapper = nullptr;
     QSignalMapper *dotMapper = nullptr;

@@ -1,0 +1,33 @@
+#include "nonobutton_base.h"
+
+#include <QCommonStyle>
+
+nonobutton_base::nonobutton_base(QWidget *parent)
+    : QPushButton(parent), ownStyle(new QCommonStyle)
+{
+    setStyle(ownStyle);
+    setMinimumSize(20, 20);
+    setMaximumSize(20, 20);
+}
+
+// A user may have installed another style since; ours is deleted all the same.
+nonobutton_base::~nonobutton_base()
+{
+    delete ownStyle;
+}
+
+void nonobutton_base::setColor(QColor color, QString text)
+{
+    if (!text.isEmpty())
+        setText(text);
+    setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3)")
+                      .arg(color.red())
+                      .arg(color.green())
+                      .arg(color.blue()));
+}
+
+void nonobutton_base::setSize(int side)
+{
+    setMinimumSize(side, side);
+    setMaximumSize(side, side);
+}

@@ -1,0 +1,381 @@
+#include "nonogame.h"
+
+#include "acceptance.h"
+#include "nonobutton.h"
+
+#include <QCommonStyle>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSignalMapper>
+
+#include <algorithm>
+
+namespace {
+
+const QString boldLabel = QStringLiteral("QLabel { font-weight: bold; }");
+const QString plainLabel = QStringLiteral("QLabel { font-weight: regular; }");
+
+// Grid index of a cell row or column: one clue line before it and a spacer
+// after every five cells.
+int gridIndex(int line)
+{
+    return line + line / 5 + 1;
+}
+
+QString columnClueText(const cluelist &clues)
+{
+    QStringList numbers;
+    for (const auto run : clues)
+        numbers << QString::number(run);
+    return numbers.join(QLatin1Char('\n'));
+}
+
+QString rowClueText(const cluelist &clues)
+{
+    QString text;
+    for (const auto run : clues)
+        text += QString::number(run) + QLatin1String("  ");
+    return text;
+}
+
+} // namespace
+
+nonogame::nonogame()
+    : grid(new QGridLayout), cellStyle(new QCommonStyle)
+{
+    grid->setSpacing(0);
+    grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+// The grid is owned by whatever layout it was placed in as well; if that
+// went first, it took the labels and cells with it.
+nonogame::~nonogame()
+{
+    if (grid)
+        clearBoard();
+    else
+        puzzle.reset();
+    delete cellStyle;
+    delete grid;
+}
+
+QGridLayout *nonogame::layout() const
+{
+    return grid;
+}
+
+void nonogame::setColors(const displaySettings &colors)
+{
+    solid = colors.solid;
+    blank = colors.blank;
+    undecided = colors.undecided;
+    hintSolid = colors.hintSolid;
+    hintBlank = colors.hintBlank;
+    fieldSize = colors.fieldSize;
+    if (running)
+        refreshCells();
+}
+
+void nonogame::setClickMode(int mode)
+{
+    clickMode = mode;
+}
+
+void nonogame::setClickState(int state)
+{
+    clickState = state;
+}
+
+bool nonogame::isRunning() const
+{
+    return running;
+}
+
+void nonogame::startGame(int columns, int rows)
+{
+    if (puzzle)
+        clearBoard();
+    undoStack = {};
+    redoStack = {};
+    emit setUndo(false);
+    emit setRedo(false);
+    this->columns = columns;
+    this->rows = rows;
+    buildBoard();
+    running = true;
+}
+
+void nonogame::restart()
+{
+    for (int position = 0; position < rows * columns; ++position) {
+        cellStates.at(position) = 2;
+        colorCell(position, 2, false);
+    }
+}
+
+void nonogame::undo()
+{
+    if (!running || undoStack.empty())
+        return;
+    const undoEntry entry = undoStack.top();
+    undoStack.pop();
+    pushRedo(entry.first);
+    setCellState(entry.first, entry.second, false);
+    emit setUndo(!undoStack.empty());
+}
+
+void nonogame::redo()
+{
+    if (!running || redoStack.empty())
+        return;
+    const undoEntry entry = redoStack.top();
+    redoStack.pop();
+    pushUndo(entry.first);
+    setCellState(entry.first, entry.second, false);
+    emit setRedo(!redoStack.empty());
+}
+
+void nonogame::showSolution()
+{
+    const auto &solution = puzzle->solution();
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const int position = row * columns + column;
+            const bool marked = cellStates.at(position) == 0;
+            const bool solidInSolution = (solution.at(row) >> (columns - 1 - column)) & 1;
+            if (!marked && solidInSolution)
+                colorCell(position, 10, false);
+            else if (marked && !solidInSolution)
+                colorCell(position, 11, false);
+        }
+    }
+}
+
+void nonogame::hideSolution()
+{
+    refreshCells();
+}
+
+// In click mode 0 the first cell of a stroke decides its target: a stroke
+// that starts on a solid cell clears, any other makes solid.
+void nonogame::leftClicked(int position)
+{
+    if (!running)
+        return;
+    if (clickMode == 0 && strokeStart) {
+        const int state = cellStates.at(position);
+        strokeStart = false;
+        clickState = state == 0 ? 2 : 0;
+    }
+    setCellState(position, clickState, true);
+}
+
+void nonogame::rightClicked(int position)
+{
+    if (!running || clickMode != 0)
+        return;
+    if (strokeStart) {
+        const int state = cellStates.at(position);
+        strokeStart = false;
+        clickState = state == 1 ? 2 : 1;
+    }
+    setCellState(position, clickState, true);
+}
+
+void nonogame::mouseMoved(int position)
+{
+    if (position == hoverPosition)
+        return;
+    if (hoverPosition >= 0)
+        highlightLines(hoverPosition / columns, hoverPosition % columns, false);
+    highlightLines(position / columns, position % columns, true);
+    hoverPosition = position;
+}
+
+void nonogame::checkSolution()
+{
+    const auto &solution = puzzle->solution();
+    for (int row = 0; row < rows; ++row) {
+        linemask marks = 0;
+        for (int column = 0; column < columns; ++column) {
+            if (cellStates.at(row * columns + column) == 0)
+                marks |= linemask(1) << (columns - 1 - column);
+        }
+        if (marks != solution.at(row))
+            return;
+    }
+    for (auto *button : cellButtons)
+        button->setEnabled(false);
+    running = false;
+    emit solved();
+}
+
+void nonogame::setCellState(int position, int state, bool record)
+{
+    if (cellStates.at(position) == state)
+        return;
+    if (record) {
+        pushUndo(position);
+        if (!redoStack.empty()) {
+            redoStack = {};
+            emit setRedo(false);
+        }
+    }
+    cellStates.at(position) = state;
+    colorCell(position, state, false);
+}
+
+void nonogame::pushUndo(int position)
+{
+    undoStack.emplace(position, cellStates.at(position));
+    emit setUndo(true);
+}
+
+void nonogame::pushRedo(int position)
+{
+    redoStack.emplace(position, cellStates.at(position));
+    emit setRedo(true);
+}
+
+void nonogame::colorCell(int position, int code, bool highlighted)
+{
+    const auto shade = [highlighted](const QColor &color) {
+        return highlighted ? color.darker(108) : color;
+    };
+    const QString space = QStringLiteral(" ");
+    switch (code) {
+    case 0:
+        cellButtons.at(position)->setColor(shade(solid), space);
+        break;
+    case 1:
+        cellButtons.at(position)->setColor(shade(blank), QStringLiteral("X"));
+        break;
+    case 2:
+        cellButtons.at(position)->setColor(shade(undecided), space);
+        break;
+    case 10:
+        cellButtons.at(position)->setColor(hintSolid, QString());
+        break;
+    case 11:
+        cellButtons.at(position)->setColor(hintBlank, QString());
+        break;
+    default:
+        break;
+    }
+}
+
+void nonogame::refreshCells()
+{
+    for (int position = 0; position < rows * columns; ++position) {
+        colorCell(position, cellStates.at(position), false);
+        cellButtons.at(position)->setSize(fieldSize);
+    }
+}
+
+void nonogame::clearBoard()
+{
+    puzzle.reset();
+    columnClueLists = nullptr;
+    rowClueLists = nullptr;
+    for (auto *label : columnLabels)
+        delete label;
+    columnLabels.clear();
+    for (auto *label : rowLabels)
+        delete label;
+    rowLabels.clear();
+    for (auto *button : cellButtons)
+        delete button;
+    cellButtons.clear();
+    delete solidMapper;
+    delete dotMapper;
+    delete moveMapper;
+    solidMapper = dotMapper = moveMapper = nullptr;
+    cellStates.clear();
+}
+
+void nonogame::buildBoard()
+{
+    clearLayout();
+    hoverPosition = -1;
+
+    puzzle = acceptPuzzle(columns, rows);
+    columnClueLists = &puzzle->columnClues();
+    rowClueLists = &puzzle->rowClues();
+
+    for (int column = 0; column < columns; ++column) {
+        auto *label = new QLabel(columnClueText(columnClueLists->at(column)));
+        columnLabels.push_back(label);
+        label->setAlignment(Qt::AlignCenter | Qt::AlignBottom);
+        if (column > 0 && column % 5 == 0)
+            grid->setColumnMinimumWidth(column + column / 5, 2);
+        grid->addWidget(label, 0, gridIndex(column));
+    }
+
+    int widest = 0;
+    for (int row = 0; row < rows; ++row) {
+        auto *label = new QLabel(rowClueText(rowClueLists->at(row)));
+        rowLabels.push_back(label);
+        widest = std::max(widest, label->sizeHint().width());
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (row > 0 && row % 5 == 0)
+            grid->setRowMinimumHeight(row + row / 5, 2);
+        grid->addWidget(label, gridIndex(row), 0);
+    }
+    // The widest clue gets a tenth more room than it asks for.
+    const int labelWidth = static_cast<int>(widest * 1.1);
+    for (auto *label : rowLabels)
+        label->setFixedWidth(labelWidth);
+
+    solidMapper = new QSignalMapper(this);
+    dotMapper = new QSignalMapper(this);
+    moveMapper = new QSignalMapper(this);
+
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const int position = row * columns + column;
+            cellStates.push_back(2);
+            auto *button = new nonobutton(nullptr, &strokeButton, &strokeStart);
+            cellButtons.push_back(button);
+            button->setStyle(cellStyle);
+            button->setSize(fieldSize);
+            button->setColor(undecided, QString());
+            connect(button, SIGNAL(solid()), solidMapper, SLOT(map()));
+            connect(button, SIGNAL(dot()), dotMapper, SLOT(map()));
+            connect(button, SIGNAL(mousemove()), moveMapper, SLOT(map()));
+            connect(button, SIGNAL(released()), this, SLOT(checkSolution()));
+            solidMapper->setMapping(button, position);
+            dotMapper->setMapping(button, position);
+            moveMapper->setMapping(button, position);
+            grid->addWidget(button, gridIndex(row), gridIndex(column));
+        }
+    }
+
+    connect(solidMapper, SIGNAL(mapped(int)), this, SLOT(leftClicked(int)));
+    connect(dotMapper, SIGNAL(mapped(int)), this, SLOT(rightClicked(int)));
+    connect(moveMapper, SIGNAL(mapped(int)), this, SLOT(mouseMoved(int)));
+}
+
+// Deleting a widget also takes it out of the grid, so after clearBoard this
+// normally finds nothing; it guards against anything else left in the grid.
+void nonogame::clearLayout()
+{
+    while (QLayoutItem *item = grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+void nonogame::highlightLines(int row, int column, bool on)
+{
+    const QString &sheet = on ? boldLabel : plainLabel;
+    columnLabels.at(column)->setStyleSheet(sheet);
+    rowLabels.at(row)->setStyleSheet(sheet);
+    for (int i = 0; i < rows; ++i) {
+        const int position = i * columns + column;
+        colorCell(position, cellStates.at(position), on);
+    }
+    for (int j = 0; j < columns; ++j) {
+        const int position = row * columns + j;
+        colorCell(position, cellStates.at(position), on);
+    }
+}
