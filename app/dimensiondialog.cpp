@@ -1,0 +1,51 @@
+#include "dimensiondialog.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+// The columns box is created before the rows box so that it takes the focus
+// first, although it sits on the right.
+dimensionDialog::dimensionDialog(QWidget *parent, int *columns, int *rows)
+    : QDialog(parent), columnsSource(columns), rowsSource(rows)
+{
+    columnsBox = new QSpinBox(this);
+    rowsBox = new QSpinBox(this);
+    columnsBox->setRange(3, 30);
+    rowsBox->setRange(3, 30);
+    columnsBox->setValue(*columnsSource);
+    rowsBox->setValue(*rowsSource);
+
+    rowsLabel = new QLabel(tr("Rows"), this);
+    columnsLabel = new QLabel(tr("Columns"), this);
+
+    auto *sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(rowsLabel);
+    sizeRow->addWidget(rowsBox);
+    sizeRow->addWidget(columnsLabel);
+    sizeRow->addWidget(columnsBox);
+
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok, Qt::Horizontal);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto *dialogLayout = new QVBoxLayout;
+    dialogLayout->addLayout(sizeRow);
+    dialogLayout->addWidget(buttonBox);
+    setLayout(dialogLayout);
+
+    setWindowTitle(tr("Puzzle dimensions"));
+}
+
+dimensionDialog::~dimensionDialog() = default;
+
+int dimensionDialog::getColumns() const
+{
+    return columnsBox->value();
+}
+
+int dimensionDialog::getRows() const
+{
+    return rowsBox->value();
+}

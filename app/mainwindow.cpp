@@ -1,0 +1,327 @@
+#include "mainwindow.h"
+
+#include "dimensiondialog.h"
+#include "nonobutton_base.h"
+#include "nonogame.h"
+#include "settingsdialog.h"
+#include "settingsstore.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+
+#ifndef TALLYWEFT_VERSION
+#error "TALLYWEFT_VERSION must be defined by the build"
+#endif
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+{
+    loadSettings();
+
+    game = std::make_unique<nonogame>();
+    connect(game.get(), SIGNAL(solved()), this, SLOT(solved()));
+    connect(game.get(), SIGNAL(setUndo(bool)), this, SLOT(setUndo(bool)));
+    connect(game.get(), SIGNAL(setRedo(bool)), this, SLOT(setRedo(bool)));
+    game->setColors(display);
+    game->setClickMode(clickMode);
+
+    auto *central = new QWidget;
+    setCentralWidget(central);
+    createMenus();
+    createControls();
+    central->setLayout(mainLayout);
+
+    restartAction->setEnabled(false);
+    solutionShown = false;
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createMenus()
+{
+    gameMenu = menuBar()->addMenu(tr("&Game"));
+    newGameAction = new QAction(tr("&New game"), this);
+    connect(newGameAction, &QAction::triggered, this, &MainWindow::newGame);
+    gameMenu->addAction(newGameAction);
+    restartAction = new QAction(tr("&Restart game"), this);
+    connect(restartAction, &QAction::triggered, this, &MainWindow::restartGame);
+    gameMenu->addAction(restartAction);
+    settingsAction = new QAction(tr("&Settings"), this);
+    connect(settingsAction, &QAction::triggered, this, &MainWindow::settings);
+    gameMenu->addAction(settingsAction);
+    quitAction = new QAction(tr("&Quit"), this);
+    connect(quitAction, &QAction::triggered, this, &MainWindow::quit);
+    gameMenu->addAction(quitAction);
+
+    helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpAction = new QAction(tr("&Help"), this);
+    connect(helpAction, &QAction::triggered, this, &MainWindow::help);
+    helpMenu->addAction(helpAction);
+    aboutAction = new QAction(tr("&About"), this);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::about);
+    helpMenu->addAction(aboutAction);
+}
+
+void MainWindow::createControls()
+{
+    mainLayout = new QVBoxLayout;
+
+    undoButton = new QPushButton(this);
+    undoButton->setIcon(QIcon(QStringLiteral(":/undo.png")));
+    redoButton = new QPushButton(this);
+    redoButton->setIcon(QIcon(QStringLiteral(":/redo.png")));
+    undoButton->setEnabled(false);
+    redoButton->setEnabled(false);
+
+    solutionButton = new QPushButton(tr("Show solution"), this);
+    solutionButton->setEnabled(false);
+
+    controlLayout = new QHBoxLayout;
+    controlLayout->setAlignment(Qt::AlignLeft);
+    controlLayout->addWidget(undoButton);
+    connect(undoButton, &QPushButton::released, this, &MainWindow::undo);
+    controlLayout->addWidget(redoButton);
+    connect(redoButton, &QPushButton::released, this, &MainWindow::redo);
+    controlLayout->addWidget(solutionButton);
+    connect(solutionButton, &QPushButton::released, this, &MainWindow::toggleSolution);
+
+    solidButton = new nonobutton_base(this);
+    solidButton->setColor(display.solid, QString());
+    solidButton->setSize(26);
+    connect(solidButton, &QPushButton::released, this, &MainWindow::setClickSolid);
+    blankButton = new nonobutton_base(this);
+    blankButton->setColor(display.blank, QStringLiteral("X"));
+    blankButton->setSize(26);
+    connect(blankButton, &QPushButton::released, this, &MainWindow::setClickEmpty);
+    undecidedButton = new nonobutton_base(this);
+    undecidedButton->setColor(display.undecided, QString());
+    undecidedButton->setSize(26);
+    connect(undecidedButton, &QPushButton::released, this, &MainWindow::setClickUndecided);
+
+    controlLayout->addSpacerItem(new QSpacerItem(30, 0, QSizePolicy::Fixed, QSizePolicy::Ignored));
+    controlLayout->addWidget(solidButton);
+    controlLayout->addSpacerItem(new QSpacerItem(10, 0, QSizePolicy::Fixed, QSizePolicy::Ignored));
+    controlLayout->addWidget(blankButton);
+    controlLayout->addSpacerItem(new QSpacerItem(10, 0, QSizePolicy::Fixed, QSizePolicy::Ignored));
+    controlLayout->addWidget(undecidedButton);
+
+    if (clickMode == 0)
+        setClickButtonsVisible(false);
+
+    mainLayout->addLayout(controlLayout);
+    mainLayout->addLayout(game->layout());
+}
+
+void MainWindow::setClickButtonsVisible(bool visible)
+{
+    solidButton->setVisible(visible);
+    blankButton->setVisible(visible);
+    undecidedButton->setVisible(visible);
+}
+
+void MainWindow::loadSettings()
+{
+    const storedSettings stored = settingsStore::load();
+    defaultWidth = stored.defaultWidth;
+    defaultHeight = stored.defaultHeight;
+    gameColumns = defaultWidth;
+    gameRows = defaultHeight;
+    clickMode = stored.clickMode;
+    display = stored.display;
+}
+
+void MainWindow::saveSettings()
+{
+    storedSettings stored;
+    stored.defaultWidth = defaultWidth;
+    stored.defaultHeight = defaultHeight;
+    stored.clickMode = clickMode;
+    stored.display = display;
+    settingsStore::save(stored);
+}
+
+// No parent and no title: the box shows the application name, as the
+// window does.
+bool MainWindow::confirm(const QString &question)
+{
+    QMessageBox box;
+    box.setText(question);
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (event->key() == Qt::Key_Z && (modifiers & Qt::ControlModifier) && (modifiers & Qt::ShiftModifier))
+        game->redo();
+    else if (event->key() == Qt::Key_Z && (modifiers & Qt::ControlModifier))
+        game->undo();
+    else
+        QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::solved()
+{
+    solutionButton->setEnabled(false);
+    QMessageBox box;
+    box.setWindowTitle(tr("Well done"));
+    box.setText(tr("You have solved the puzzle!"));
+    box.exec();
+}
+
+void MainWindow::setUndo(bool status)
+{
+    undoButton->setEnabled(status);
+}
+
+void MainWindow::setRedo(bool status)
+{
+    redoButton->setEnabled(status);
+}
+
+void MainWindow::undo()
+{
+    game->undo();
+}
+
+void MainWindow::redo()
+{
+    game->redo();
+}
+
+void MainWindow::toggleSolution()
+{
+    if (solutionShown) {
+        game->hideSolution();
+        solutionButton->setText(tr("Show solution"));
+    } else {
+        game->showSolution();
+        solutionButton->setText(tr("Hide solution"));
+    }
+    solutionShown = !solutionShown;
+}
+
+// The dialog's result is not looked at: closing it in any way starts a game
+// of the size it shows.
+void MainWindow::newGame()
+{
+    if (game->isRunning() && !confirm(tr("A game is running. Quit game and start new?")))
+        return;
+
+    dimensionDialog dialog(this, &gameColumns, &gameRows);
+    dialog.exec();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    gameColumns = dialog.getColumns();
+    gameRows = dialog.getRows();
+    game->startGame(gameColumns, gameRows);
+    QGuiApplication::restoreOverrideCursor();
+
+    restartAction->setEnabled(true);
+    solutionButton->setEnabled(true);
+    solutionButton->setText(tr("Show solution"));
+    solutionShown = false;
+}
+
+void MainWindow::restartGame()
+{
+    if (confirm(tr("Restart game?")))
+        game->restart();
+}
+
+// New default sizes are saved but leave the size that the next dimensions
+// dialog proposes alone; they apply from the next start.
+void MainWindow::settings()
+{
+    settingsDialog dialog(this, defaultWidth, defaultHeight, display, clickMode);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    defaultWidth = dialog.getColumns();
+    defaultHeight = dialog.getRows();
+    clickMode = dialog.getClickMode();
+    display = dialog.getDisplaySettings();
+    saveSettings();
+    game->setColors(display);
+    game->setClickMode(clickMode);
+    setClickButtonsVisible(clickMode != 0);
+}
+
+// Ends the process at once: nothing is closed or saved first.
+void MainWindow::quit()
+{
+    if (game->isRunning() && !confirm(tr("A game is running. Quit anyway?")))
+        return;
+    std::exit(0);
+}
+
+// The window is kept after closing (only hidden), like any top-level widget
+// without the delete-on-close attribute.
+void MainWindow::help()
+{
+    auto *window = new QWidget;
+    window->setWindowTitle(tr("Help"));
+    auto *windowLayout = new QHBoxLayout(window);
+    windowLayout->addWidget(new QLabel(tr(
+        "<h2>What are nonograms?</h2>"
+        "<p>Nonograms are logic puzzles played on a rectangular grid of cells. Each cell is either coloured "
+        "(a solid)<br>or left blank (an X). At the start every cell is empty, and your task is to find out "
+        "which cells are coloured.</p>"
+        "<p>Every row and every column carries a clue: a series of numbers that tells how many solids the "
+        "line holds<br>and how they are grouped. The clue (3 1 2) means, from left to right: a run of 3 "
+        "consecutive solids, one or more<br>blanks, a single solid, more blanks, and a run of 2 consecutive "
+        "solids. In a row of 10 cells, (-###-#--##) and<br>(###-#-##--) are two possible arrangements, "
+        "where # is a solid and - a blank. Because the rows and the columns<br>both have clues, only one "
+        "arrangement is correct, and the puzzle is to find it.</p>"
+        "<h2>How to play</h2>"
+        "<p>Choose New game from the Game menu and enter the size of the field. Generating a puzzle can take "
+        "a few<br>seconds for big ones.</p>"
+        "<p>All cells start blank. Click a cell to mark it solid; hold the button down and drag to mark larger "
+        "areas at once;<br>click a marked cell again to revert it. A right click (and drag) marks cells you know "
+        "to be blank, shown by<br>an X in the cell: that is only a convenience and not needed for solving. "
+        "In the click mode \"left click or tap\"<br>the three coloured buttons above the puzzle choose what "
+        "the left button paints.</p>"
+        "<p>Every move is checked automatically, and you are told at once when the puzzle is solved. The "
+        "Show solution button shows the remaining solids in grey and possible mistakes (blanks marked as "
+        "solids) in red;<br>pressing the button again hides the solution. Undo and redo single cells with "
+        "the arrow buttons, Ctrl+Z and Ctrl+Shift+Z.</p>"),
+        window));
+    window->show();
+}
+
+void MainWindow::about()
+{
+    QMessageBox::about(this, tr("About tallyweft"),
+                       tr("<h3>tallyweft %1</h3>"
+                          "<p>A nonogram puzzle game: every puzzle is generated for you and can be "
+                          "solved by logic alone.</p>"
+                          "<p>Made by the tallyweft developers.</p>")
+                           .arg(QStringLiteral(TALLYWEFT_VERSION)));
+}
+
+void MainWindow::setClickSolid()
+{
+    game->setClickState(0);
+}
+
+void MainWindow::setClickEmpty()
+{
+    game->setClickState(1);
+}
+
+void MainWindow::setClickUndecided()
+{
+    game->setClickState(2);
+}

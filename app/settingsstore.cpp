@@ -1,0 +1,70 @@
+#include "settingsstore.h"
+
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+
+int sizeOrDefault(int size)
+{
+    if (size < settingsStore::minimumSize || size > settingsStore::maximumSize)
+        return settingsStore::defaultSize;
+    return size;
+}
+
+QColor colorValue(const QSettings &store, const QString &key, const QColor &fallback)
+{
+    return store.value(key, fallback).value<QColor>();
+}
+
+} // namespace
+
+displaySettings settingsStore::defaultDisplay()
+{
+    displaySettings display;
+    display.solid = QColor(QStringLiteral("#323296"));
+    display.blank = QColor(QStringLiteral("#D7D7D7"));
+    display.undecided = QColor(QStringLiteral("#FFFFFF"));
+    display.hintSolid = QColor(QStringLiteral("#9696FF"));
+    display.hintBlank = QColor(QStringLiteral("#FF0000"));
+    display.fieldSize = defaultSize;
+    return display;
+}
+
+storedSettings settingsStore::load()
+{
+    const QSettings store;
+    const displaySettings defaults = defaultDisplay();
+    storedSettings values;
+
+    values.defaultWidth = sizeOrDefault(store.value(QStringLiteral("width"), defaultSize).toInt());
+    values.defaultHeight = sizeOrDefault(store.value(QStringLiteral("height"), defaultSize).toInt());
+    values.clickMode = store.value(QStringLiteral("clickMode"), 0).toInt();
+
+    values.display.solid = colorValue(store, QStringLiteral("color solid"), defaults.solid);
+    values.display.blank = colorValue(store, QStringLiteral("color blank"), defaults.blank);
+    values.display.undecided = colorValue(store, QStringLiteral("color undecided"), defaults.undecided);
+    values.display.hintSolid = colorValue(store, QStringLiteral("color hint solid"), defaults.hintSolid);
+    values.display.hintBlank = colorValue(store, QStringLiteral("color hint blank"), defaults.hintBlank);
+
+    // A hand-edited cell size of 0, -5 or 100000 pixels would leave the board
+    // unusable, so it is held to what the settings dialog can produce.
+    values.display.fieldSize = std::clamp(store.value(QStringLiteral("field size"), defaultSize).toInt(),
+                                          minimumFieldSize, maximumFieldSize);
+    return values;
+}
+
+void settingsStore::save(const storedSettings &values)
+{
+    QSettings store;
+    store.setValue(QStringLiteral("width"), values.defaultWidth);
+    store.setValue(QStringLiteral("height"), values.defaultHeight);
+    store.setValue(QStringLiteral("clickMode"), values.clickMode);
+    store.setValue(QStringLiteral("color solid"), values.display.solid);
+    store.setValue(QStringLiteral("color blank"), values.display.blank);
+    store.setValue(QStringLiteral("color undecided"), values.display.undecided);
+    store.setValue(QStringLiteral("color hint solid"), values.display.hintSolid);
+    store.setValue(QStringLiteral("color hint blank"), values.display.hintBlank);
+    store.setValue(QStringLiteral("field size"), values.display.fieldSize);
+}

@@ -1,0 +1,16 @@
+#ifndef STOREDSETTINGS_H
+#define STOREDSETTINGS_H
+
+#include "displaysettings.h"
+
+// The nine persisted settings as the main window keeps them: the default
+// puzzle size, the click mode, and the board's colours and cell size.
+struct storedSettings
+{
+    int defaultWidth = 20;
+    int defaultHeight = 20;
+    int clickMode = 0;
+    displaySettings display;
+};
+
+#endif
