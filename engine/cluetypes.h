@@ -21,4 +21,7 @@ constexpr linemask lowBits(std::uint64_t n)
     return (linemask(1) << n) - 1;
 }
 
+// The clue list of a line of length cells. Precondition: length < 64.
+cluelist cluesOf(linemask line, std::uint64_t length);
+
 #endif

@@ -21,28 +21,6 @@ void obtainTable(cluetable &table, std::uint64_t lines)
     }
 }
 
-// Appends the runs of solid cells that isSolid(0..length-1) reports.
-template <typename CellTest>
-cluelist runsOf(std::uint64_t length, CellTest isSolid)
-{
-    cluelist clues;
-    std::uint64_t run = 0;
-    for (std::uint64_t i = 0; i < length; ++i) {
-        if (isSolid(i)) {
-            ++run;
-        } else {
-            if (run != 0)
-                clues.push_back(run);
-            run = 0;
-        }
-    }
-    if (run != 0)
-        clues.push_back(run);
-    else if (clues.empty())
-        clues.push_back(0);
-    return clues;
-}
-
 } // namespace
 
 nonopuzzle::nonopuzzle(int columns, int rows)
@@ -102,17 +80,14 @@ void nonopuzzle::generate()
 
 void nonopuzzle::computeClues()
 {
-    for (std::uint64_t r = 0; r < rowCount; ++r) {
-        const linemask row = solutionRows[r];
-        rowClueLists[r] = runsOf(columnCount, [&](std::uint64_t c) {
-            return (row >> (columnCount - 1 - c)) & 1;
-        });
-    }
+    for (std::uint64_t r = 0; r < rowCount; ++r)
+        rowClueLists[r] = cluesOf(solutionRows[r], columnCount);
     for (std::uint64_t c = 0; c < columnCount; ++c) {
         const std::uint64_t bit = columnCount - 1 - c;
-        columnClueLists[c] = runsOf(rowCount, [&](std::uint64_t r) {
-            return (solutionRows[r] >> bit) & 1;
-        });
+        linemask column = 0;
+        for (std::uint64_t r = 0; r < rowCount; ++r)
+            column = (column << 1) | ((solutionRows[r] >> bit) & 1);
+        columnClueLists[c] = cluesOf(column, rowCount);
     }
 }
 
