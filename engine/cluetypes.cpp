@@ -3,6 +3,7 @@
 cluelist cluesOf(linemask line, std::uint64_t length)
 {
     cluelist clues;
+    clues.reserve(length / 2 + 1);
     std::uint64_t run = 0;
     for (std::uint64_t bit = length; bit-- > 0;) {
         if ((line >> bit) & 1) {

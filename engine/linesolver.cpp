@@ -10,7 +10,9 @@
 namespace {
 
 // Spreads every seed towards the end of the line (lower bits), one step at
-// a time into each bit of `through`, in log steps.
+// a time into each bit of `through`, in log steps. Lines of up to 31 cells
+// (all of a game's) need no step of 32.
+template <bool wide>
 linemask spreadTowardsEnd(linemask seeds, linemask through)
 {
     seeds |= through & (seeds >> 1);
@@ -22,12 +24,15 @@ linemask spreadTowardsEnd(linemask seeds, linemask through)
     seeds |= through & (seeds >> 8);
     through &= through >> 8;
     seeds |= through & (seeds >> 16);
-    through &= through >> 16;
-    seeds |= through & (seeds >> 32);
+    if (wide) {
+        through &= through >> 16;
+        seeds |= through & (seeds >> 32);
+    }
     return seeds;
 }
 
 // The mirror image: spreads seeds towards the start (higher bits).
+template <bool wide>
 linemask spreadTowardsStart(linemask seeds, linemask through)
 {
     seeds |= through & (seeds << 1);
@@ -39,8 +44,10 @@ linemask spreadTowardsStart(linemask seeds, linemask through)
     seeds |= through & (seeds << 8);
     through &= through << 8;
     seeds |= through & (seeds << 16);
-    through &= through << 16;
-    seeds |= through & (seeds << 32);
+    if (wide) {
+        through &= through << 16;
+        seeds |= through & (seeds << 32);
+    }
     return seeds;
 }
 
@@ -80,9 +87,13 @@ void linesolver::solve(std::uint64_t length, linemask knownSolid, linemask known
         anySolid = 0;
         return;
     }
-    deduce();
+    if (length < 32)
+        deduce<false>();
+    else
+        deduce<true>();
 }
 
+template <bool wide>
 void linesolver::deduce()
 {
     const std::uint64_t n = length;
@@ -99,7 +110,7 @@ void linesolver::deduce()
     linemask fits[maxBlocks];
     // startsFromStart[j]: starts of block j that fit with the blocks before it.
     linemask startsFromStart[maxBlocks];
-    fromStart[0] = spreadTowardsEnd(lineStart, notSolid);
+    fromStart[0] = spreadTowardsEnd<wide>(lineStart, notSolid);
     for (int j = 0; j < blockCount; ++j) {
         const std::uint64_t len = (*clues)[j];
         // A block starts at the line's start or one separating cell after
@@ -107,7 +118,7 @@ void linesolver::deduce()
         const linemask starts = (fromStart[j] & lineStart) | ((fromStart[j] >> 1) & notSolid);
         fits[j] = blockStarts(freeCells, len);
         startsFromStart[j] = starts & fits[j];
-        fromStart[j + 1] = spreadTowardsEnd(startsFromStart[j] >> len, notSolid);
+        fromStart[j + 1] = spreadTowardsEnd<wide>(startsFromStart[j] >> len, notSolid);
     }
     if ((fromStart[blockCount] & lineEnd) == 0) {
         // No arrangement fits the knowledge.
@@ -119,7 +130,7 @@ void linesolver::deduce()
     // Walking back from the end: fromEnd holds the boundaries from which
     // blocks j..last can be laid out to the end of the line.
     const linemask notSolidAbove = notSolid << 1;
-    linemask fromEnd = spreadTowardsStart(lineEnd, notSolidAbove);
+    linemask fromEnd = spreadTowardsStart<wide>(lineEnd, notSolidAbove);
     linemask canBeSolid = 0;
     linemask canBeBlank = (fromStart[blockCount] >> 1) & fromEnd & notSolid;
     for (int j = blockCount - 1; j >= 0; --j) {
@@ -129,7 +140,7 @@ void linesolver::deduce()
         const linemask ends = (fromEnd & lineEnd) | ((fromEnd & notSolid) << 1);
         const linemask startsToEnd = fits[j] & (ends << len);
         canBeSolid |= coveredCells(startsFromStart[j] & startsToEnd, len);
-        fromEnd = spreadTowardsStart(startsToEnd, notSolidAbove);
+        fromEnd = spreadTowardsStart<wide>(startsToEnd, notSolidAbove);
         canBeBlank |= (fromStart[j] >> 1) & fromEnd & notSolid;
     }
     allSolid = fullMask & ~canBeBlank;

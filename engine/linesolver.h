@@ -39,6 +39,8 @@ public:
 private:
     static constexpr int maxBlocks = 32;
 
+    // wide: the line has 32 cells or more.
+    template <bool wide>
     void deduce();
 
     std::uint64_t length = 0;

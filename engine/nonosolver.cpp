@@ -2,6 +2,20 @@
 
 #include <iostream>
 
+namespace {
+
+// Calls visit(cellBit) for every set bit of cells.
+template <typename Visit>
+void forEachCell(linemask cells, Visit visit)
+{
+    while (cells) {
+        visit(static_cast<std::uint64_t>(__builtin_ctzll(cells)));
+        cells &= cells - 1;
+    }
+}
+
+} // namespace
+
 nonosolver::nonosolver(std::uint64_t columns, std::uint64_t rows,
                        const cluetable *columnClues, const cluetable *rowClues)
     : columnCount(columns),
@@ -13,7 +27,8 @@ nonosolver::nonosolver(std::uint64_t columns, std::uint64_t rows,
 {
 }
 
-bool nonosolver::sweepLine(linestate &line, std::uint64_t length, const cluelist &clues)
+bool nonosolver::sweepLine(linestate &line, std::uint64_t length, const cluelist &clues,
+                           linemask &newSolid, linemask &newBlank)
 {
     if (line.everSolved && line.knownSolid == line.lastSolid && line.knownBlank == line.lastBlank)
         return false;
@@ -24,6 +39,8 @@ bool nonosolver::sweepLine(linestate &line, std::uint64_t length, const cluelist
     const linemask blank = lines.blankCells();
     const bool learned = solid != line.knownSolid || blank != line.knownBlank;
     if (learned) {
+        newSolid = solid & ~line.knownSolid;
+        newBlank = blank & ~line.knownBlank;
         line.knownSolid = solid;
         line.knownBlank = blank;
     }
@@ -35,6 +52,8 @@ bool nonosolver::sweepLine(linestate &line, std::uint64_t length, const cluelist
 
 bool nonosolver::solve()
 {
+    linemask newSolid = 0;
+    linemask newBlank = 0;
     for (;;) {
         bool changed = false;
 
@@ -43,9 +62,9 @@ bool nonosolver::solve()
             linestate &column = columnStates[i];
             if (column.solved)
                 continue;
-            if (sweepLine(column, rowCount, (*columnClueLists)[i])) {
+            if (sweepLine(column, rowCount, (*columnClueLists)[i], newSolid, newBlank)) {
                 changed = true;
-                transferColumn(i);
+                transferColumn(i, newSolid, newBlank);
             }
             allSolved = allSolved && column.solved;
         }
@@ -57,9 +76,9 @@ bool nonosolver::solve()
             linestate &row = rowStates[j];
             if (row.solved)
                 continue;
-            if (sweepLine(row, columnCount, (*rowClueLists)[j])) {
+            if (sweepLine(row, columnCount, (*rowClueLists)[j], newSolid, newBlank)) {
                 changed = true;
-                transferRow(j);
+                transferRow(j, newSolid, newBlank);
             }
             allSolved = allSolved && row.solved;
         }
@@ -71,30 +90,21 @@ bool nonosolver::solve()
     }
 }
 
-void nonosolver::transferColumn(std::uint64_t i)
+// Transfers copy only the cells a line has just learned: every cell it
+// knew before was copied when it was learned, so copying it again would
+// change nothing.
+void nonosolver::transferColumn(std::uint64_t i, linemask newSolid, linemask newBlank)
 {
-    const linestate &column = columnStates[i];
     const linemask rowBit = linemask(1) << (columnCount - 1 - i);
-    for (std::uint64_t r = 0; r < rowCount; ++r) {
-        const linemask cell = linemask(1) << (rowCount - 1 - r);
-        if (column.knownSolid & cell)
-            rowStates[r].knownSolid |= rowBit;
-        else if (column.knownBlank & cell)
-            rowStates[r].knownBlank |= rowBit;
-    }
+    forEachCell(newSolid, [&](std::uint64_t bit) { rowStates[rowCount - 1 - bit].knownSolid |= rowBit; });
+    forEachCell(newBlank, [&](std::uint64_t bit) { rowStates[rowCount - 1 - bit].knownBlank |= rowBit; });
 }
 
-void nonosolver::transferRow(std::uint64_t j)
+void nonosolver::transferRow(std::uint64_t j, linemask newSolid, linemask newBlank)
 {
-    const linestate &row = rowStates[j];
     const linemask columnBit = linemask(1) << (rowCount - 1 - j);
-    for (std::uint64_t c = 0; c < columnCount; ++c) {
-        const linemask cell = linemask(1) << (columnCount - 1 - c);
-        if (row.knownSolid & cell)
-            columnStates[c].knownSolid |= columnBit;
-        else if (row.knownBlank & cell)
-            columnStates[c].knownBlank |= columnBit;
-    }
+    forEachCell(newSolid, [&](std::uint64_t bit) { columnStates[columnCount - 1 - bit].knownSolid |= columnBit; });
+    forEachCell(newBlank, [&](std::uint64_t bit) { columnStates[columnCount - 1 - bit].knownBlank |= columnBit; });
 }
 
 void nonosolver::print() const

@@ -40,10 +40,14 @@ public:
     void print() const;
 
 private:
-    void transferColumn(std::uint64_t i);
-    void transferRow(std::uint64_t j);
-    // Runs the line solver on one line; true when it learned a cell.
-    bool sweepLine(linestate &line, std::uint64_t length, const cluelist &clues);
+    // Copies the cells column i has just learned into the rows.
+    void transferColumn(std::uint64_t i, linemask newSolid, linemask newBlank);
+    // Copies the cells row j has just learned into the columns.
+    void transferRow(std::uint64_t j, linemask newSolid, linemask newBlank);
+    // Runs the line solver on one line; true when it learned a cell, which
+    // newSolid and newBlank then hold.
+    bool sweepLine(linestate &line, std::uint64_t length, const cluelist &clues,
+                   linemask &newSolid, linemask &newBlank);
 
     std::uint64_t columnCount;
     std::uint64_t rowCount;

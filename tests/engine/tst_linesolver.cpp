@@ -98,6 +98,10 @@ void tst_linesolver::deduces_data()
     QTest::newRow("single cell line") << "1" << "." << "#";
     QTest::newRow("edge solid stretches") << "4" << "#......" << "####---";
     QTest::newRow("two blocks, one known") << "2 3" << "......###." << ".....-###-";
+    // Lines longer than any board, up to the word's limit.
+    QTest::newRow("35 cells") << "20" << QString(35, '.') << QString(15, '.') + QString(5, '#') + QString(15, '.');
+    QTest::newRow("63 cells") << "60" << QString(63, '.') << QString(3, '.') + QString(57, '#') + QString(3, '.');
+    QTest::newRow("63 cells, far solid") << "1 1" << QString(62, '.') + "#" << QString(61, '.') + "-#";
 }
 
 void tst_linesolver::deduces()
