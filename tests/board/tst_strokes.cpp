@@ -1,0 +1,323 @@
+// Mouse strokes through the platform drag: the signals the cells emit, and
+// what the board makes of them in both click modes, with the histories and
+// the solution check at the end of a stroke. Runs on the minimal platform,
+// whose in-process drag loop delivers drag-enter events deterministically.
+
+#include "boardwindow.h"
+#include "nonobutton.h"
+#include "nonogame.h"
+
+#include <QHBoxLayout>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(Qt::MouseButton)
+
+namespace {
+
+// Four cells A to D in a row, wired to a log such as "A+ B+ A!": '+' for
+// solid(), '.' for dot(), '!' for released().
+class cellRow : public QWidget
+{
+public:
+    cellRow()
+    {
+        auto *box = new QHBoxLayout(this);
+        box->setContentsMargins(30, 30, 30, 30);
+        box->setSpacing(0);
+        for (const char name : {'A', 'B', 'C', 'D'}) {
+            auto *cell = new nonobutton(this, &strokeButton, &strokeStart);
+            box->addWidget(cell);
+            cells << cell;
+            const QString prefix = QString(QLatin1Char(name));
+            connect(cell, &nonobutton::solid, this, [this, prefix] { log << prefix + '+'; });
+            connect(cell, &nonobutton::dot, this, [this, prefix] { log << prefix + '.'; });
+            connect(cell, &nonobutton::released, this, [this, prefix] { log << prefix + '!'; });
+        }
+    }
+
+    // A letter is a cell's centre; '_' is a point off the cells.
+    QPoint point(QChar name) const
+    {
+        if (name == QLatin1Char('_'))
+            return QPoint(5, 5);
+        const nonobutton *cell = cells.at(name.unicode() - 'A');
+        return cell->mapTo(this, cell->rect().center());
+    }
+
+    void stroke(Qt::MouseButton button, const QString &path, bool cancel)
+    {
+        QWindow *window = windowHandle();
+        QVector<QPoint> points;
+        for (const QChar name : path)
+            points << point(name);
+        QTimer::singleShot(0, this, [window, points, button, cancel] {
+            for (int i = 1; i < points.size(); ++i)
+                QTest::mouseMove(window, points.at(i));
+            if (cancel)
+                QTest::keyClick(window, Qt::Key_Escape);
+            else
+                QTest::mouseRelease(window, button, Qt::NoModifier, points.last());
+        });
+        QTest::mousePress(window, button, Qt::NoModifier, points.first());
+    }
+
+    int strokeButton = 1;
+    bool strokeStart = false;
+    QVector<nonobutton *> cells;
+    QStringList log;
+};
+
+} // namespace
+
+class tst_strokes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cellSignals_data();
+    void cellSignals();
+    void middleButtonStartsNothing();
+
+    void boardStroke_data();
+    void boardStroke();
+    void undoRestoresStrokeInReverse();
+    void newMoveAfterUndoEmptiesRedo();
+    void solvedAtEndOfStroke();
+    void completedByUndoReportedAtNextStroke();
+
+private:
+    void markRow(boardwindow &window, int row, const QString &marks);
+};
+
+void tst_strokes::cellSignals_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("log");
+
+    QTest::newRow("press and release") << Qt::LeftButton << "A" << false << "A+ A!";
+    QTest::newRow("left over three") << Qt::LeftButton << "ABC" << false << "A+ B+ C+ A!";
+    QTest::newRow("back onto B") << Qt::LeftButton << "ABCB" << false << "A+ B+ C+ B+ A!";
+    QTest::newRow("back onto start") << Qt::LeftButton << "ABA" << false << "A+ B+ A+ A!";
+    QTest::newRow("right over three") << Qt::RightButton << "ABC" << false << "A. B. C. A!";
+    QTest::newRow("released off the cells") << Qt::LeftButton << "AB_" << false << "A+ B+ A!";
+    QTest::newRow("cancelled") << Qt::RightButton << "AB" << true << "A. B. A!";
+}
+
+void tst_strokes::cellSignals()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, path);
+    QFETCH(bool, cancel);
+    cellRow row;
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+
+    row.stroke(button, path, cancel);
+    QTEST(row.log.join(QLatin1Char(' ')), "log");
+    QCOMPARE(row.strokeButton, button == Qt::LeftButton ? 1 : 2);
+    QVERIFY(row.strokeStart);
+
+    // A second stroke from another cell: the first one left no cell waiting
+    // to swallow an enter.
+    row.log.clear();
+    row.stroke(Qt::LeftButton, QStringLiteral("DCBA"), false);
+    QCOMPARE(row.log.join(QLatin1Char(' ')), QStringLiteral("D+ C+ B+ A+ D!"));
+}
+
+void tst_strokes::middleButtonStartsNothing()
+{
+    cellRow row;
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    QTest::mousePress(row.windowHandle(), Qt::MiddleButton, Qt::NoModifier, row.point('A'));
+    QTest::mouseMove(row.windowHandle(), row.point('B'));
+    QTest::mouseRelease(row.windowHandle(), Qt::MiddleButton, Qt::NoModifier, row.point('B'));
+    QCOMPARE(row.log, QStringList());
+    QCOMPARE(row.strokeButton, 1);
+    QVERIFY(!row.strokeStart);
+}
+
+// Marks cells of one row by single presses in click mode 0: '#' solid, 'X' blank.
+void tst_strokes::markRow(boardwindow &window, int row, const QString &marks)
+{
+    for (int column = 0; column < marks.size(); ++column) {
+        if (marks.at(column) == QLatin1Char('#'))
+            window.stroke(Qt::LeftButton, {QPoint(column, row)});
+        else if (marks.at(column) == QLatin1Char('X'))
+            window.stroke(Qt::RightButton, {QPoint(column, row)});
+    }
+}
+
+void tst_strokes::boardStroke_data()
+{
+    QTest::addColumn<int>("clickMode");
+    QTest::addColumn<int>("clickState");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("path"); // columns of row 0, in order
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("entries");
+
+    const auto L = Qt::LeftButton;
+    const auto R = Qt::RightButton;
+    QTest::newRow("0: left on undecided") << 0 << 0 << "-----" << L << "0" << "#----" << 1;
+    QTest::newRow("0: left on solid") << 0 << 0 << "#----" << L << "0" << "-----" << 1;
+    QTest::newRow("0: left on blank") << 0 << 0 << "X----" << L << "0" << "#----" << 1;
+    QTest::newRow("0: right on blank") << 0 << 0 << "X----" << R << "0" << "-----" << 1;
+    QTest::newRow("0: right on solid") << 0 << 0 << "#----" << R << "0" << "X----" << 1;
+    QTest::newRow("0: right on undecided") << 0 << 0 << "-----" << R << "0" << "X----" << 1;
+    QTest::newRow("0: left from undecided over blank and solid")
+        << 0 << 0 << "-X#--" << L << "012" << "###--" << 2;
+    QTest::newRow("0: left from solid clears blank too")
+        << 0 << 0 << "#X-#-" << L << "0123" << "-----" << 3;
+    QTest::newRow("0: right from blank clears solid too")
+        << 0 << 0 << "X#-X-" << R << "012" << "---X-" << 2;
+    QTest::newRow("0: right from undecided over solid")
+        << 0 << 0 << "-#---" << R << "012" << "XXX--" << 3;
+    QTest::newRow("0: re-entering changes nothing more")
+        << 0 << 0 << "-----" << L << "01210" << "###--" << 3;
+    QTest::newRow("1: state 1 left stroke marks blank")
+        << 1 << 1 << "-#---" << L << "012" << "XXX--" << 3;
+    QTest::newRow("1: right press does nothing") << 1 << 0 << "-#---" << R << "01" << "-#---" << 0;
+    QTest::newRow("1: press on cell in click state") << 1 << 0 << "#----" << L << "0" << "#----" << 0;
+    QTest::newRow("1: state 2 clears") << 1 << 2 << "#X---" << L << "012" << "-----" << 2;
+    QTest::newRow("1: re-entering records once") << 1 << 0 << "-----" << L << "0101" << "##---" << 2;
+}
+
+void tst_strokes::boardStroke()
+{
+    QFETCH(int, clickMode);
+    QFETCH(int, clickState);
+    QFETCH(QString, before);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, path);
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(5, 5, 11);
+    markRow(window, 0, before);
+    QCOMPARE(window.states().left(5), before);
+
+    game.setClickMode(clickMode);
+    if (clickMode != 0)
+        game.setClickState(clickState);
+    QSignalSpy undo(&game, SIGNAL(setUndo(bool)));
+    QVector<QPoint> cells;
+    for (const QChar column : path)
+        cells << QPoint(column.digitValue(), 0);
+    window.stroke(button, cells);
+
+    QTEST(window.states().left(5), "after");
+    QTEST(int(undo.count()), "entries");
+    for (const auto &arguments : undo)
+        QCOMPARE(arguments.at(0).toBool(), true);
+    QCOMPARE(window.states().mid(5), QStringLiteral("/-----/-----/-----/-----"));
+}
+
+void tst_strokes::undoRestoresStrokeInReverse()
+{
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(5, 5, 11);
+    markRow(window, 0, QStringLiteral("-X#--"));
+    window.stroke(Qt::LeftButton, {QPoint(0, 0), QPoint(1, 0), QPoint(2, 0)});
+    QCOMPARE(window.states().left(5), QStringLiteral("###--"));
+
+    game.undo();
+    QCOMPARE(window.states().left(5), QStringLiteral("#X#--"));
+    game.undo();
+    QCOMPARE(window.states().left(5), QStringLiteral("-X#--"));
+    game.redo();
+    game.redo();
+    QCOMPARE(window.states().left(5), QStringLiteral("###--"));
+}
+
+void tst_strokes::newMoveAfterUndoEmptiesRedo()
+{
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(5, 5, 11);
+    window.stroke(Qt::LeftButton, {QPoint(0, 1), QPoint(1, 1)});
+    game.undo();
+    QSignalSpy redo(&game, SIGNAL(setRedo(bool)));
+    window.stroke(Qt::RightButton, {QPoint(4, 4)});
+    QCOMPARE(redo.count(), 1);
+    QCOMPARE(redo.at(0).at(0).toBool(), false);
+    game.redo();
+    QCOMPARE(window.states(), QStringLiteral("-----/#----/-----/-----/----X"));
+}
+
+// Marks every solid cell of the solution except the last by single presses;
+// returns the last solid cell and the first cell that is blank in the solution.
+static std::pair<QPoint, QPoint> markAllButOne(boardwindow &window,
+                                               const std::vector<linemask> &solution, int columns)
+{
+    QVector<QPoint> solids;
+    QVector<QPoint> blanks;
+    for (int row = 0; row < int(solution.size()); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if ((solution.at(row) >> (columns - 1 - column)) & 1)
+                solids << QPoint(column, row);
+            else
+                blanks << QPoint(column, row);
+        }
+    }
+    for (int i = 0; i < solids.size() - 1; ++i)
+        window.stroke(Qt::LeftButton, {solids.at(i)});
+    return {solids.last(), blanks.first()};
+}
+
+void tst_strokes::solvedAtEndOfStroke()
+{
+    nonogame game;
+    boardwindow window(game);
+    const auto solution = window.startSeeded(6, 6, 5);
+    QSignalSpy solved(&game, SIGNAL(solved()));
+    const auto [last, blank] = markAllButOne(window, solution, 6);
+    window.stroke(Qt::RightButton, {blank});
+    QCOMPARE(solved.count(), 0);
+    QVERIFY(game.isRunning());
+
+    window.stroke(Qt::LeftButton, {last});
+    QCOMPARE(solved.count(), 1);
+    QVERIFY(!game.isRunning());
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 6; ++column)
+            QVERIFY(!window.cell(row, column)->isEnabled());
+
+    // Marks stay, and nothing acts any more.
+    const QString marks = window.states();
+    QSignalSpy undo(&game, SIGNAL(setUndo(bool)));
+    game.undo();
+    game.redo();
+    window.stroke(Qt::LeftButton, {blank});
+    QCOMPARE(window.states(), marks);
+    QCOMPARE(undo.count(), 0);
+    QCOMPARE(solved.count(), 1);
+}
+
+void tst_strokes::completedByUndoReportedAtNextStroke()
+{
+    nonogame game;
+    boardwindow window(game);
+    const auto solution = window.startSeeded(6, 6, 5);
+    QSignalSpy solved(&game, SIGNAL(solved()));
+    const auto [last, blank] = markAllButOne(window, solution, 6);
+    // One stroke completes the solution and marks a wrong cell as well.
+    window.stroke(Qt::LeftButton, {last, blank});
+    QCOMPARE(solved.count(), 0);
+
+    game.undo();
+    QCOMPARE(window.mark(blank.y(), blank.x()), QLatin1Char('-'));
+    QCOMPARE(solved.count(), 0);
+    QVERIFY(game.isRunning());
+
+    window.stroke(Qt::RightButton, {blank});
+    QCOMPARE(solved.count(), 1);
+}
+
+QTEST_MAIN(tst_strokes)
+#include "tst_strokes.moc"
