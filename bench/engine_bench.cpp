@@ -1,42 +1,44 @@
-// Times the acceptance loop: one accepted puzzle per iteration, each from
-// its own seed, so that the per-puzzle distribution (median, p99, max)
-// shows in the statistics rather than only the mean.
+// Times the acceptance loop: one accepted puzzle per seed, so that the
+// per-puzzle distribution (median, p99, max) shows in the counters rather
+// than only a mean. Each benchmark runs once over its whole set of seeds.
 #include "acceptance.h"
 #include "randomsource.h"
+#ifdef TALLYWEFT_HAVE_REFERENCE
+#include "referencesolvers.h"
+#endif
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <vector>
 
 namespace {
 
-void acceptance(benchmark::State &state)
+std::uint32_t seedNumber(int s)
+{
+    return static_cast<std::uint32_t>(s) * 2654435761u;
+}
+
+// Runs accept(columns, rows) once per seed and reports the distribution.
+template <typename Accept>
+void timeAcceptance(benchmark::State &state, Accept accept)
 {
     const int columns = static_cast<int>(state.range(0));
     const int rows = static_cast<int>(state.range(1));
     const int seeds = static_cast<int>(state.range(2));
     std::vector<double> micros;
-    micros.reserve(seeds);
     acceptancestats stats;
-    double totalSeconds = 0;
     for (auto _ : state) {
         micros.clear();
         stats = acceptancestats();
         for (int s = 1; s <= seeds; ++s) {
-            randomsource::shared().seed(static_cast<std::uint32_t>(s) * 2654435761u);
+            randomsource::shared().seed(seedNumber(s));
             const auto begin = std::chrono::steady_clock::now();
-            auto puzzle = acceptPuzzle(columns, rows, &stats);
+            accept(columns, rows, stats);
             const auto end = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(puzzle.get());
             micros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
         }
-        double sum = 0;
-        for (double m : micros)
-            sum += m;
-        totalSeconds += sum / 1e6;
     }
     std::sort(micros.begin(), micros.end());
     auto percentile = [&](double q) {
@@ -46,10 +48,33 @@ void acceptance(benchmark::State &state)
     state.counters["p99_us"] = percentile(0.99);
     state.counters["max_us"] = micros.back();
     state.counters["attempts_per_puzzle"] = double(stats.attempts) / seeds;
-    state.counters["line_solves_per_s"] =
-        benchmark::Counter(double(stats.lineSolves) * state.iterations(), benchmark::Counter::kIsRate);
-    (void)totalSeconds;
+    if (stats.lineSolves > 0)
+        state.counters["line_solves_per_s"] =
+            benchmark::Counter(double(stats.lineSolves), benchmark::Counter::kIsRate);
 }
+
+void acceptance(benchmark::State &state)
+{
+    timeAcceptance(state, [](int columns, int rows, acceptancestats &stats) {
+        benchmark::DoNotOptimize(acceptPuzzle(columns, rows, &stats).get());
+    });
+}
+
+#ifdef TALLYWEFT_HAVE_REFERENCE
+// The same loop with the enumerating line solver and no skipped lines, for
+// the ratio; it accepts the same puzzles.
+void acceptanceByEnumeration(benchmark::State &state)
+{
+    timeAcceptance(state, [](int columns, int rows, acceptancestats &stats) {
+        for (;;) {
+            ++stats.attempts;
+            const nonopuzzle puzzle(columns, rows);
+            if (referenceSolvePuzzle(columns, rows, puzzle.columnClues(), puzzle.rowClues()))
+                return;
+        }
+    });
+}
+#endif
 
 } // namespace
 
@@ -65,5 +90,13 @@ BENCHMARK(acceptance)
     ->Args({10, 30, 1000})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+#ifdef TALLYWEFT_HAVE_REFERENCE
+BENCHMARK(acceptanceByEnumeration)
+    ->ArgNames({"columns", "rows", "seeds"})
+    ->Args({30, 30, 200})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+#endif
 
 BENCHMARK_MAIN();

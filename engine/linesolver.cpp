@@ -51,23 +51,40 @@ linemask spreadTowardsStart(linemask seeds, linemask through)
     return seeds;
 }
 
+// The cells c for which every one of c, c+1, ..., c+len-1 is in cells
+// (len >= 1), in log steps: each step doubles the span already checked.
+linemask runsOf(linemask cells, std::uint64_t len)
+{
+    for (std::uint64_t span = 1; span < len;) {
+        const std::uint64_t step = span < len - span ? span : len - span;
+        cells &= cells >> step;
+        span += step;
+    }
+    return cells;
+}
+
+// The cells c for which one of c, c-1, ..., c-len+1 is in cells (len >= 1).
+linemask spansOf(linemask cells, std::uint64_t len)
+{
+    for (std::uint64_t span = 1; span < len;) {
+        const std::uint64_t step = span < len - span ? span : len - span;
+        cells |= cells >> step;
+        span += step;
+    }
+    return cells;
+}
+
 // Boundaries at which a block of len cells can start without covering a
 // cell outside `freeCells`.
 linemask blockStarts(linemask freeCells, std::uint64_t len)
 {
-    linemask runs = freeCells;
-    for (std::uint64_t m = 1; m < len; ++m)
-        runs &= freeCells >> m;
-    return runs << len;
+    return runsOf(freeCells, len) << len;
 }
 
 // The cells covered by blocks of len cells starting at the boundaries given.
 linemask coveredCells(linemask starts, std::uint64_t len)
 {
-    linemask cells = 0;
-    for (std::uint64_t m = 1; m <= len; ++m)
-        cells |= starts >> m;
-    return cells;
+    return spansOf(starts >> 1, len);
 }
 
 } // namespace
