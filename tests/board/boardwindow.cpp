@@ -50,6 +50,12 @@ displaySettings boardwindow::testColors()
     return colors;
 }
 
+void boardwindow::applyColors(const displaySettings &newColors)
+{
+    colors = newColors;
+    game.setColors(colors);
+}
+
 std::vector<linemask> boardwindow::startSeeded(int columns, int rows, unsigned seed)
 {
     randomsource::shared().seed(seed);

@@ -26,6 +26,9 @@ public:
     // Colours that tell every look apart.
     static displaySettings testColors();
 
+    // Hands colours to the board; marks are read with them from then on.
+    void applyColors(const displaySettings &newColors);
+
     // Starts a game on a puzzle drawn from seed and returns that puzzle's
     // solution rows. Shows the window and waits until it is exposed.
     std::vector<linemask> startSeeded(int columns, int rows, unsigned seed);

@@ -1,0 +1,496 @@
+// The board controller without multi-cell strokes: the grid it builds, clue
+// texts, the highlight, single-cell moves with undo and redo, the solution
+// display, restart and recolouring. Offscreen, where a press is a whole
+// stroke because the drag returns at once.
+
+#include "acceptance.h"
+#include "boardwindow.h"
+#include "nonobutton.h"
+#include "nonogame.h"
+#include "randomsource.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+bool solutionSolid(const std::vector<linemask> &solution, int columns, int row, int column)
+{
+    return (solution.at(row) >> (columns - 1 - column)) & 1;
+}
+
+QString highlightSheet(bool on)
+{
+    return on ? QStringLiteral("QLabel { font-weight: bold; }")
+              : QStringLiteral("QLabel { font-weight: regular; }");
+}
+
+} // namespace
+
+class tst_nonogame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void freshBoardHasNoGame();
+    void gridGeometry_data();
+    void gridGeometry();
+    void newBoardIsUndecided();
+    void clueLabels();
+    void rowLabelsShareWidth();
+    void highlightMoves();
+    void pressInHighlightedRowIsPlain();
+    void histories_data();
+    void histories();
+    void showAndHideSolution();
+    void restartKeepsHistory();
+    void restartAfterSolved();
+    void setColorsWhileRunning();
+    void setColorsAfterSolved();
+    void boardOutlivesItsWindow();
+
+private:
+    // Marks every solid cell of the solution by single presses.
+    void solve(boardwindow &window, const std::vector<linemask> &solution, int columns);
+};
+
+void tst_nonogame::solve(boardwindow &window, const std::vector<linemask> &solution, int columns)
+{
+    for (int row = 0; row < int(solution.size()); ++row)
+        for (int column = 0; column < columns; ++column)
+            if (solutionSolid(solution, columns, row, column))
+                window.click(row, column, Qt::LeftButton);
+}
+
+void tst_nonogame::freshBoardHasNoGame()
+{
+    nonogame game;
+    QVERIFY(!game.isRunning());
+    QCOMPARE(game.layout()->spacing(), 0);
+    QCOMPARE(game.layout()->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QCOMPARE(game.layout()->count(), 0);
+    // Nothing to act on yet: these must not touch a board.
+    game.undo();
+    game.redo();
+    game.restart();
+    game.hideSolution();
+}
+
+void tst_nonogame::gridGeometry_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QList<int>>("spacerColumns");
+    QTest::addColumn<QList<int>>("spacerRows");
+    QTest::addColumn<int>("lastColumn");
+    QTest::addColumn<int>("lastRow");
+
+    QTest::newRow("5 x 5") << 5 << 5 << QList<int>{} << QList<int>{} << 5 << 5;
+    QTest::newRow("6 x 6") << 6 << 6 << QList<int>{6} << QList<int>{6} << 7 << 7;
+    QTest::newRow("30 x 30") << 30 << 30 << QList<int>{6, 12, 18, 24, 30}
+                             << QList<int>{6, 12, 18, 24, 30} << 35 << 35;
+    QTest::newRow("11 wide, 3 high") << 11 << 3 << QList<int>{6, 12} << QList<int>{} << 13 << 3;
+}
+
+void tst_nonogame::gridGeometry()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QList<int>, spacerColumns);
+    QFETCH(QList<int>, spacerRows);
+    QFETCH(int, lastColumn);
+    QFETCH(int, lastRow);
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(columns, rows, 3);
+    const QGridLayout *grid = game.layout();
+
+    QCOMPARE(grid->columnCount(), lastColumn + 1);
+    QCOMPARE(grid->rowCount(), lastRow + 1);
+    QVERIFY(!grid->itemAtPosition(0, 0));
+    int cellColumn = 0;
+    for (int g = 1; g <= lastColumn; ++g) {
+        if (spacerColumns.contains(g)) {
+            QCOMPARE(grid->columnMinimumWidth(g), 2);
+            for (int row = 0; row <= lastRow; ++row)
+                QVERIFY(!grid->itemAtPosition(row, g));
+            continue;
+        }
+        QCOMPARE(grid->columnMinimumWidth(g), 0);
+        QVERIFY(qobject_cast<QLabel *>(grid->itemAtPosition(0, g)->widget()));
+        ++cellColumn;
+    }
+    QCOMPARE(cellColumn, columns);
+    int cellRow = 0;
+    for (int g = 1; g <= lastRow; ++g) {
+        if (spacerRows.contains(g)) {
+            QCOMPARE(grid->rowMinimumHeight(g), 2);
+            for (int column = 0; column <= lastColumn; ++column)
+                QVERIFY(!grid->itemAtPosition(g, column));
+            continue;
+        }
+        QCOMPARE(grid->rowMinimumHeight(g), 0);
+        QVERIFY(qobject_cast<QLabel *>(grid->itemAtPosition(g, 0)->widget()));
+        ++cellRow;
+    }
+    QCOMPARE(cellRow, rows);
+    QVERIFY(qobject_cast<nonobutton *>(grid->itemAtPosition(lastRow, lastColumn)->widget()));
+    QCOMPARE(grid->count(), columns + rows + columns * rows);
+
+    // The spacers make 2-pixel gaps between blocks of five cells.
+    // Each spacer is a 2-pixel gap between blocks of five cells.
+    for (const int g : spacerColumns)
+        QCOMPARE(grid->cellRect(1, g).width(), 2);
+    for (const int g : spacerRows)
+        QCOMPARE(grid->cellRect(g, 1).height(), 2);
+}
+
+void tst_nonogame::newBoardIsUndecided()
+{
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(7, 4, 9);
+    QVERIFY(game.isRunning());
+    QCOMPARE(window.marks(), QStringLiteral("-------/-------/-------/-------"));
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            const nonobutton *cell = window.cell(row, column);
+            QVERIFY(cell->isEnabled());
+            QCOMPARE(cell->text(), QString());
+            QCOMPARE(cell->minimumSize(), QSize(20, 20));
+            QCOMPARE(cell->maximumSize(), QSize(20, 20));
+        }
+    }
+    for (int column = 0; column < 7; ++column)
+        QCOMPARE(window.columnLabel(column)->styleSheet(), QString());
+}
+
+// Clue texts against the puzzle's own clue lists, on a puzzle that has an
+// empty line and a line of at least three runs.
+void tst_nonogame::clueLabels()
+{
+    const int size = 12;
+    unsigned seed = 0;
+    std::unique_ptr<nonopuzzle> puzzle;
+    const auto suits = [](const nonopuzzle &candidate) {
+        bool empty = false;
+        bool threeRuns = false;
+        for (const cluetable *table : {&candidate.columnClues(), &candidate.rowClues()}) {
+            for (const cluelist &clues : *table) {
+                empty = empty || clues == cluelist{0};
+                threeRuns = threeRuns || clues.size() >= 3;
+            }
+        }
+        return empty && threeRuns;
+    };
+    for (seed = 1; seed < 500; ++seed) {
+        randomsource::shared().seed(seed);
+        puzzle = acceptPuzzle(size, size);
+        if (suits(*puzzle))
+            break;
+    }
+    QVERIFY(suits(*puzzle));
+
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(size, size, seed);
+    for (int column = 0; column < size; ++column) {
+        QString expected;
+        for (const auto run : puzzle->columnClues().at(column))
+            expected += (expected.isEmpty() ? QString() : QStringLiteral("\n")) + QString::number(run);
+        const QLabel *label = window.columnLabel(column);
+        QCOMPARE(label->text(), expected);
+        QCOMPARE(int(label->alignment()), 0xC4);
+    }
+    for (int row = 0; row < size; ++row) {
+        QString expected;
+        for (const auto run : puzzle->rowClues().at(row))
+            expected += QString::number(run) + QStringLiteral("  ");
+        const QLabel *label = window.rowLabel(row);
+        QCOMPARE(label->text(), expected);
+        QCOMPARE(int(label->alignment()), 0x82);
+    }
+}
+
+void tst_nonogame::rowLabelsShareWidth()
+{
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(20, 9, 4);
+    // Measured as the board does: a new label of the same text, before it
+    // joins the window.
+    int widest = 0;
+    for (int row = 0; row < 9; ++row)
+        widest = std::max(widest, QLabel(window.rowLabel(row)->text()).sizeHint().width());
+    QVERIFY(widest > 0);
+    const int width = int(widest * 1.1);
+    for (int row = 0; row < 9; ++row) {
+        QCOMPARE(window.rowLabel(row)->minimumWidth(), width);
+        QCOMPARE(window.rowLabel(row)->maximumWidth(), width);
+    }
+}
+
+void tst_nonogame::highlightMoves()
+{
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(6, 6, 8);
+    QTest::mouseMove(window.windowHandle(), window.cellCentre(2, 3));
+    QCOMPARE(window.marks(), QStringLiteral("---u--/---u--/uuuuuu/---u--/---u--/---u--"));
+    QCOMPARE(window.columnLabel(3)->styleSheet(), highlightSheet(true));
+    QCOMPARE(window.rowLabel(2)->styleSheet(), highlightSheet(true));
+
+    QTest::mouseMove(window.windowHandle(), window.cellCentre(2, 4));
+    QCOMPARE(window.marks(), QStringLiteral("----u-/----u-/uuuuuu/----u-/----u-/----u-"));
+    QCOMPARE(window.columnLabel(3)->styleSheet(), highlightSheet(false));
+    QCOMPARE(window.columnLabel(4)->styleSheet(), highlightSheet(true));
+    QCOMPARE(window.rowLabel(2)->styleSheet(), highlightSheet(true));
+
+    QTest::mouseMove(window.windowHandle(), window.cellCentre(5, 0));
+    QCOMPARE(window.marks(), QStringLiteral("u-----/u-----/u-----/u-----/u-----/uuuuuu"));
+    QCOMPARE(window.rowLabel(2)->styleSheet(), highlightSheet(false));
+    QCOMPARE(window.columnLabel(4)->styleSheet(), highlightSheet(false));
+    QCOMPARE(window.rowLabel(5)->styleSheet(), highlightSheet(true));
+    QCOMPARE(window.columnLabel(0)->styleSheet(), highlightSheet(true));
+}
+
+void tst_nonogame::pressInHighlightedRowIsPlain()
+{
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(5, 5, 8);
+    QTest::mouseMove(window.windowHandle(), window.cellCentre(1, 3));
+    QCOMPARE(window.marks(), QStringLiteral("---u-/uuuuu/---u-/---u-/---u-"));
+    window.click(1, 3, Qt::RightButton);
+    QCOMPARE(window.marks(), QStringLiteral("---u-/uuuXu/---u-/---u-/---u-"));
+    window.click(1, 0, Qt::LeftButton);
+    QCOMPARE(window.marks(), QStringLiteral("u----/#uuxu/u----/u----/u----"));
+    QCOMPARE(window.cell(1, 3)->text(), QStringLiteral("X"));
+}
+
+void tst_nonogame::histories_data()
+{
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("states");
+
+    // L<c>/R<c>: left/right press on row 0, column c; u undo; r redo; n new game.
+    // Log per action: U/R for setUndo/setRedo with 1 or 0.
+    QTest::newRow("undo the only entry") << "L0 u" << "U1 | R1 U0" << "-----";
+    QTest::newRow("undo on empty history") << "u r" << " | " << "-----";
+    QTest::newRow("undo twice, redo twice")
+        << "L0 R1 u u r r" << "U1 | U1 | R1 U1 | R1 U0 | U1 R1 | U1 R0" << "#X---";
+    QTest::newRow("new move empties redo") << "L0 u L1" << "U1 | R1 U0 | U1 R0" << "-#---";
+    QTest::newRow("redo keeps the rest") << "L0 L1 u u r" << "U1 | U1 | R1 U1 | R1 U0 | U1 R1"
+                                         << "#----";
+    QTest::newRow("toggling back records") << "L0 L0 u" << "U1 | U1 | R1 U1" << "#----";
+    QTest::newRow("no change records nothing") << "R0 L0 L0 u" << "U1 | U1 | U1 | R1 U1" << "#----";
+    QTest::newRow("new game empties both") << "L0 u n u r" << "U1 | R1 U0 | U0 R0 |  | " << "-----";
+}
+
+void tst_nonogame::histories()
+{
+    QFETCH(QString, actions);
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(5, 5, 21);
+    QStringList log;
+    QStringList step;
+    connect(&game, &nonogame::setUndo, this, [&step](bool on) { step << (on ? "U1" : "U0"); });
+    connect(&game, &nonogame::setRedo, this, [&step](bool on) { step << (on ? "R1" : "R0"); });
+
+    for (const QString &action : actions.split(QLatin1Char(' '))) {
+        step.clear();
+        const QChar kind = action.at(0);
+        if (kind == QLatin1Char('L') || kind == QLatin1Char('R'))
+            window.click(0, action.mid(1).toInt(),
+                         kind == QLatin1Char('L') ? Qt::LeftButton : Qt::RightButton);
+        else if (kind == QLatin1Char('u'))
+            game.undo();
+        else if (kind == QLatin1Char('r'))
+            game.redo();
+        else if (kind == QLatin1Char('n'))
+            window.startSeeded(5, 5, 21);
+        log << step.join(QLatin1Char(' '));
+    }
+    QTEST(log.join(QStringLiteral(" | ")), "log");
+    QTEST(window.states().left(5), "states");
+}
+
+void tst_nonogame::showAndHideSolution()
+{
+    const int size = 6;
+    nonogame game;
+    boardwindow window(game);
+    const auto solution = window.startSeeded(size, size, 13);
+    // A solid of the solution marked blank, a blank of it marked solid, and a
+    // correct solid: hint solid, hint blank, untouched.
+    QPoint missed(-1, -1), wrong(-1, -1), right(-1, -1);
+    for (int row = 0; row < size; ++row) {
+        for (int column = 0; column < size; ++column) {
+            const QPoint cell(column, row);
+            if (solutionSolid(solution, size, row, column)) {
+                if (missed.x() < 0)
+                    missed = cell;
+                else if (right.x() < 0)
+                    right = cell;
+            } else if (wrong.x() < 0) {
+                wrong = cell;
+            }
+        }
+    }
+    QVERIFY(missed.x() >= 0 && wrong.x() >= 0 && right.x() >= 0);
+    window.click(missed.y(), missed.x(), Qt::RightButton);
+    window.click(wrong.y(), wrong.x(), Qt::LeftButton);
+    window.click(right.y(), right.x(), Qt::LeftButton);
+    // Looks as they are, highlight included: cells the hints leave alone keep them.
+    const QString before = window.marks();
+
+    game.showSolution();
+    QString expected;
+    for (int row = 0; row < size; ++row) {
+        if (row > 0)
+            expected += QLatin1Char('/');
+        for (int column = 0; column < size; ++column) {
+            const bool marked = QStringLiteral("#s").contains(before.at(row * (size + 1) + column));
+            const bool solid = solutionSolid(solution, size, row, column);
+            expected += !marked && solid ? QLatin1Char('h')
+                      : marked && !solid ? QLatin1Char('w')
+                                         : before.at(row * (size + 1) + column);
+        }
+    }
+    QCOMPARE(window.marks(), expected);
+    QCOMPARE(window.mark(missed.y(), missed.x()), QLatin1Char('h'));
+    QCOMPARE(window.cell(missed.y(), missed.x())->text(), QStringLiteral("X"));
+    QCOMPARE(window.mark(wrong.y(), wrong.x()), QLatin1Char('w'));
+    QVERIFY(QStringLiteral("#s").contains(window.mark(right.y(), right.x())));
+
+    // The highlight recolours its lines by state, so their hints go.
+    QTest::mouseMove(window.windowHandle(), window.cellCentre(missed.y(), missed.x()));
+    QCOMPARE(window.mark(missed.y(), missed.x()), QLatin1Char('x'));
+    for (int column = 0; column < size; ++column)
+        QVERIFY(QStringLiteral("sxu").contains(window.mark(missed.y(), column)));
+
+    game.hideSolution();
+    QCOMPARE(window.marks(), window.states());
+    QCOMPARE(window.states(), QString(before).replace(QLatin1Char('s'), QLatin1Char('#'))
+                                  .replace(QLatin1Char('x'), QLatin1Char('X'))
+                                  .replace(QLatin1Char('u'), QLatin1Char('-')));
+    QVERIFY(game.isRunning());
+}
+
+void tst_nonogame::restartKeepsHistory()
+{
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(5, 5, 21);
+    window.click(0, 0, Qt::LeftButton);
+    window.click(0, 0, Qt::LeftButton);
+    window.click(4, 4, Qt::RightButton);
+    window.click(0, 0, Qt::LeftButton);
+    QCOMPARE(window.states(), QStringLiteral("#----/-----/-----/-----/----X"));
+
+    QSignalSpy undo(&game, SIGNAL(setUndo(bool)));
+    QSignalSpy redo(&game, SIGNAL(setRedo(bool)));
+    QSignalSpy solved(&game, SIGNAL(solved()));
+    game.restart();
+    QCOMPARE(window.marks(), QStringLiteral("-----/-----/-----/-----/-----"));
+    QCOMPARE(undo.count() + redo.count() + solved.count(), 0);
+    QVERIFY(game.isRunning());
+
+    // The newest entry holds undecided for (0, 0): nothing visible changes,
+    // but the entry moves to the redo history.
+    game.undo();
+    QCOMPARE(window.states(), QStringLiteral("-----/-----/-----/-----/-----"));
+    QCOMPARE(redo.count(), 1);
+    game.undo();
+    QCOMPARE(window.states(), QStringLiteral("-----/-----/-----/-----/-----"));
+    game.undo();
+    QCOMPARE(window.states(), QStringLiteral("#----/-----/-----/-----/-----"));
+}
+
+void tst_nonogame::restartAfterSolved()
+{
+    nonogame game;
+    boardwindow window(game);
+    const auto solution = window.startSeeded(5, 5, 2);
+    QSignalSpy solved(&game, SIGNAL(solved()));
+    solve(window, solution, 5);
+    QCOMPARE(solved.count(), 1);
+
+    game.restart();
+    QCOMPARE(window.marks(), QStringLiteral("-----/-----/-----/-----/-----"));
+    QVERIFY(!game.isRunning());
+    QVERIFY(!window.cell(0, 0)->isEnabled());
+    QVERIFY(!window.cell(4, 4)->isEnabled());
+}
+
+void tst_nonogame::setColorsWhileRunning()
+{
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(5, 5, 6);
+    window.click(0, 0, Qt::LeftButton);
+    window.click(0, 1, Qt::RightButton);
+    QTest::mouseMove(window.windowHandle(), window.cellCentre(3, 3));
+
+    displaySettings colors = boardwindow::testColors();
+    colors.solid = QColor(0, 100, 0);
+    colors.blank = QColor(100, 0, 0);
+    colors.undecided = QColor(0, 0, 100);
+    colors.fieldSize = 30;
+    window.applyColors(colors);
+    // Every cell by its state in the new colours, highlight darkening gone.
+    QCOMPARE(window.marks(), QStringLiteral("#X---/-----/-----/-----/-----"));
+    QCOMPARE(window.cell(4, 4)->minimumSize(), QSize(30, 30));
+    QCOMPARE(window.cell(4, 4)->maximumSize(), QSize(30, 30));
+    QCOMPARE(window.cell(0, 0)->styleSheet(), QStringLiteral("background-color: rgb(0, 100, 0)"));
+    // The labels keep their weight.
+    QCOMPARE(window.rowLabel(3)->styleSheet(), highlightSheet(true));
+}
+
+void tst_nonogame::setColorsAfterSolved()
+{
+    nonogame game;
+    boardwindow window(game);
+    const auto solution = window.startSeeded(5, 5, 2);
+    solve(window, solution, 5);
+    QVERIFY(!game.isRunning());
+    QStringList sheets;
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 5; ++column)
+            sheets << window.cell(row, column)->styleSheet();
+
+    displaySettings colors = boardwindow::testColors();
+    colors.solid = QColor(0, 100, 0);
+    colors.undecided = QColor(0, 0, 100);
+    colors.fieldSize = 30;
+    game.setColors(colors);
+    QStringList after;
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 5; ++column)
+            after << window.cell(row, column)->styleSheet();
+    QCOMPARE(after, sheets);
+    QCOMPARE(window.cell(0, 0)->maximumSize(), QSize(20, 20));
+}
+
+// The grid also belongs to the window's layout; a board destroyed after
+// its window must not delete it, or the cells, a second time.
+void tst_nonogame::boardOutlivesItsWindow()
+{
+    nonogame game;
+    auto *window = new boardwindow(game);
+    window->startSeeded(6, 6, 1);
+    QPointer<QGridLayout> grid = game.layout();
+    QPointer<nonobutton> cell = window->cell(0, 0);
+    delete window;
+    QVERIFY(grid.isNull());
+    QVERIFY(cell.isNull());
+    QVERIFY(!game.layout());
+}
+
+QTEST_MAIN(tst_nonogame)
+#include "tst_nonogame.moc"
