@@ -12,7 +12,9 @@ dimensionDialog::dimensionDialog(QWidget *parent, int *columns, int *rows)
     : QDialog(parent), columnsSource(columns), rowsSource(rows)
 {
     columnsBox = new QSpinBox(this);
+    columnsBox->setObjectName(QStringLiteral("columnsBox"));
     rowsBox = new QSpinBox(this);
+    rowsBox->setObjectName(QStringLiteral("rowsBox"));
     columnsBox->setRange(3, 30);
     rowsBox->setRange(3, 30);
     columnsBox->setValue(*columnsSource);
@@ -28,6 +30,8 @@ dimensionDialog::dimensionDialog(QWidget *parent, int *columns, int *rows)
     sizeRow->addWidget(columnsBox);
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok, Qt::Horizontal);
+
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto *dialogLayout = new QVBoxLayout;

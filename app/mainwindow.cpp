@@ -53,23 +53,29 @@ void MainWindow::createMenus()
 {
     gameMenu = menuBar()->addMenu(tr("&Game"));
     newGameAction = new QAction(tr("&New game"), this);
+    newGameAction->setObjectName(QStringLiteral("newGameAction"));
     connect(newGameAction, &QAction::triggered, this, &MainWindow::newGame);
     gameMenu->addAction(newGameAction);
     restartAction = new QAction(tr("&Restart game"), this);
+    restartAction->setObjectName(QStringLiteral("restartAction"));
     connect(restartAction, &QAction::triggered, this, &MainWindow::restartGame);
     gameMenu->addAction(restartAction);
     settingsAction = new QAction(tr("&Settings"), this);
+    settingsAction->setObjectName(QStringLiteral("settingsAction"));
     connect(settingsAction, &QAction::triggered, this, &MainWindow::settings);
     gameMenu->addAction(settingsAction);
     quitAction = new QAction(tr("&Quit"), this);
+    quitAction->setObjectName(QStringLiteral("quitAction"));
     connect(quitAction, &QAction::triggered, this, &MainWindow::quit);
     gameMenu->addAction(quitAction);
 
     helpMenu = menuBar()->addMenu(tr("&Help"));
     helpAction = new QAction(tr("&Help"), this);
+    helpAction->setObjectName(QStringLiteral("helpAction"));
     connect(helpAction, &QAction::triggered, this, &MainWindow::help);
     helpMenu->addAction(helpAction);
     aboutAction = new QAction(tr("&About"), this);
+    aboutAction->setObjectName(QStringLiteral("aboutAction"));
     connect(aboutAction, &QAction::triggered, this, &MainWindow::about);
     helpMenu->addAction(aboutAction);
 }
@@ -79,13 +85,18 @@ void MainWindow::createControls()
     mainLayout = new QVBoxLayout;
 
     undoButton = new QPushButton(this);
+
+    undoButton->setObjectName(QStringLiteral("undoButton"));
     undoButton->setIcon(QIcon(QStringLiteral(":/undo.png")));
     redoButton = new QPushButton(this);
+    redoButton->setObjectName(QStringLiteral("redoButton"));
     redoButton->setIcon(QIcon(QStringLiteral(":/redo.png")));
     undoButton->setEnabled(false);
     redoButton->setEnabled(false);
 
     solutionButton = new QPushButton(tr("Show solution"), this);
+
+    solutionButton->setObjectName(QStringLiteral("solutionButton"));
     solutionButton->setEnabled(false);
 
     controlLayout = new QHBoxLayout;
@@ -98,14 +109,18 @@ void MainWindow::createControls()
     connect(solutionButton, &QPushButton::released, this, &MainWindow::toggleSolution);
 
     solidButton = new nonobutton_base(this);
+
+    solidButton->setObjectName(QStringLiteral("solidButton"));
     solidButton->setColor(display.solid, QString());
     solidButton->setSize(26);
     connect(solidButton, &QPushButton::released, this, &MainWindow::setClickSolid);
     blankButton = new nonobutton_base(this);
+    blankButton->setObjectName(QStringLiteral("blankButton"));
     blankButton->setColor(display.blank, QStringLiteral("X"));
     blankButton->setSize(26);
     connect(blankButton, &QPushButton::released, this, &MainWindow::setClickEmpty);
     undecidedButton = new nonobutton_base(this);
+    undecidedButton->setObjectName(QStringLiteral("undecidedButton"));
     undecidedButton->setColor(display.undecided, QString());
     undecidedButton->setSize(26);
     connect(undecidedButton, &QPushButton::released, this, &MainWindow::setClickUndecided);

@@ -19,7 +19,9 @@ settingsDialog::settingsDialog(QWidget *parent, int columns, int rows, displaySe
     : QDialog(parent), columns(columns), rows(rows), display(display)
 {
     columnsBox = new QSpinBox(this);
+    columnsBox->setObjectName(QStringLiteral("columnsBox"));
     rowsBox = new QSpinBox(this);
+    rowsBox->setObjectName(QStringLiteral("rowsBox"));
     columnsBox->setRange(settingsStore::minimumSize, settingsStore::maximumSize);
     rowsBox->setRange(settingsStore::minimumSize, settingsStore::maximumSize);
     columnsBox->setValue(this->columns);
@@ -35,6 +37,7 @@ settingsDialog::settingsDialog(QWidget *parent, int columns, int rows, displaySe
 
     clickModeLabel = new QLabel(tr("Click mode"), this);
     clickModeList = new QComboBox(this);
+    clickModeList->setObjectName(QStringLiteral("clickModeList"));
     clickModeList->addItem(tr("left and right click"));
     clickModeList->addItem(tr("left click or tap"));
     clickModeList->setCurrentIndex(clickMode);
@@ -43,6 +46,8 @@ settingsDialog::settingsDialog(QWidget *parent, int columns, int rows, displaySe
     clickModeRow->addWidget(clickModeList);
 
     fieldSizeBox = new QSpinBox(this);
+
+    fieldSizeBox->setObjectName(QStringLiteral("fieldSizeBox"));
     fieldSizeBox->setRange(settingsStore::minimumFieldSize, settingsStore::maximumFieldSize);
     fieldSizeBox->setValue(this->display.fieldSize);
     fieldSizeLabel = new QLabel(tr("Puzzle field size: "), this);
@@ -52,18 +57,23 @@ settingsDialog::settingsDialog(QWidget *parent, int columns, int rows, displaySe
 
     solidLabel = new QLabel(tr("\"Solid\" color"), this);
     solidSwatch = new nonobutton_base(this);
+    solidSwatch->setObjectName(QStringLiteral("solidSwatch"));
     connect(solidSwatch, &QPushButton::released, this, &settingsDialog::setSolid);
     blankLabel = new QLabel(tr("\"Blank\" mark color"), this);
     blankSwatch = new nonobutton_base(this);
+    blankSwatch->setObjectName(QStringLiteral("blankSwatch"));
     connect(blankSwatch, &QPushButton::released, this, &settingsDialog::setBlank);
     undecidedLabel = new QLabel(tr("Undecided field color"), this);
     undecidedSwatch = new nonobutton_base(this);
+    undecidedSwatch->setObjectName(QStringLiteral("undecidedSwatch"));
     connect(undecidedSwatch, &QPushButton::released, this, &settingsDialog::setUndecided);
     hintSolidLabel = new QLabel(tr("Hint \"Solid\" color"), this);
     hintSolidSwatch = new nonobutton_base(this);
+    hintSolidSwatch->setObjectName(QStringLiteral("hintSolidSwatch"));
     connect(hintSolidSwatch, &QPushButton::released, this, &settingsDialog::setHintSolid);
     hintBlankLabel = new QLabel(tr("Hint \"Blank\" color"), this);
     hintBlankSwatch = new nonobutton_base(this);
+    hintBlankSwatch->setObjectName(QStringLiteral("hintBlankSwatch"));
     connect(hintBlankSwatch, &QPushButton::released, this, &settingsDialog::setHintBlank);
 
     resizeSwatches(this->display.fieldSize);
@@ -84,9 +94,13 @@ settingsDialog::settingsDialog(QWidget *parent, int columns, int rows, displaySe
     grid->addWidget(hintBlankSwatch, 5, 1);
 
     resetButton = new QPushButton(tr("Reset to defaults"), this);
+
+    resetButton->setObjectName(QStringLiteral("resetButton"));
     connect(resetButton, &QPushButton::released, this, &settingsDialog::reset);
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

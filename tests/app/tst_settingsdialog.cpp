@@ -1,0 +1,299 @@
+#include "modalwatch.h"
+#include "nonobutton_base.h"
+#include "settingsdialog.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(displaySettings)
+
+class tst_settingsdialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void okWithoutChangesReturnsInput_data();
+    void okWithoutChangesReturnsInput();
+    void clampsWhatItShowsButKeepsFieldSize();
+    void fieldSizeResizesAllSwatches();
+    void typedFieldSizeStaysInRange_data();
+    void typedFieldSizeStaysInRange();
+    void colourPickerChangesOneColour_data();
+    void colourPickerChangesOneColour();
+    void resetThenOkOrCancel_data();
+    void resetThenOkOrCancel();
+    void focusOrder();
+
+private:
+    static displaySettings sample();
+
+    QTemporaryDir configHome;
+};
+
+// The colour picker keeps its custom colours in the user's settings.
+void tst_settingsdialog::initTestCase()
+{
+    QVERIFY(configHome.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+}
+
+displaySettings tst_settingsdialog::sample()
+{
+    displaySettings display;
+    display.solid = QColor(10, 20, 30);
+    display.blank = QColor(40, 50, 60);
+    display.undecided = QColor(70, 80, 90);
+    display.hintSolid = QColor(100, 110, 120);
+    display.hintBlank = QColor(130, 140, 150);
+    display.fieldSize = 27;
+    return display;
+}
+
+static nonobutton_base *swatch(const QWidget &dialog, const QString &name)
+{
+    return dialog.findChild<nonobutton_base *>(name);
+}
+
+static QString rgbSheet(const QColor &color)
+{
+    return QStringLiteral("rgb(%1, %2, %3)").arg(color.red()).arg(color.green()).arg(color.blue());
+}
+
+static void compareDisplay(const displaySettings &actual, const displaySettings &expected)
+{
+    QCOMPARE(actual.solid, expected.solid);
+    QCOMPARE(actual.blank, expected.blank);
+    QCOMPARE(actual.undecided, expected.undecided);
+    QCOMPARE(actual.hintSolid, expected.hintSolid);
+    QCOMPARE(actual.hintBlank, expected.hintBlank);
+    QCOMPARE(actual.fieldSize, expected.fieldSize);
+}
+
+void tst_settingsdialog::okWithoutChangesReturnsInput_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("clickMode");
+    QTest::addColumn<int>("fieldSize");
+
+    QTest::newRow("defaults") << 20 << 20 << 0 << 20;
+    QTest::newRow("small, tap mode") << 3 << 4 << 1 << 15;
+    QTest::newRow("large") << 30 << 29 << 0 << 40;
+}
+
+void tst_settingsdialog::okWithoutChangesReturnsInput()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, clickMode);
+    QFETCH(int, fieldSize);
+    displaySettings display = sample();
+    display.fieldSize = fieldSize;
+    settingsDialog dialog(nullptr, columns, rows, display, clickMode);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Settings"));
+
+    auto answered = whenModal<settingsDialog>([](settingsDialog *shown) {
+        shown->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(*answered);
+    QCOMPARE(dialog.getColumns(), columns);
+    QCOMPARE(dialog.getRows(), rows);
+    QCOMPARE(dialog.getClickMode(), clickMode);
+    compareDisplay(dialog.getDisplaySettings(), display);
+
+    auto *list = dialog.findChild<QComboBox *>(QStringLiteral("clickModeList"));
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->itemText(0), QStringLiteral("left and right click"));
+    QCOMPARE(list->itemText(1), QStringLiteral("left click or tap"));
+}
+
+void tst_settingsdialog::clampsWhatItShowsButKeepsFieldSize()
+{
+    displaySettings display = sample();
+    display.fieldSize = 50;
+    settingsDialog dialog(nullptr, 1, 45, display, 0);
+
+    QCOMPARE(dialog.getColumns(), 3);
+    QCOMPARE(dialog.getRows(), 30);
+    QCOMPARE(dialog.findChild<QSpinBox *>(QStringLiteral("fieldSizeBox"))->value(), 40);
+    QCOMPARE(swatch(dialog, QStringLiteral("solidSwatch"))->maximumSize(), QSize(50, 50));
+    QCOMPARE(dialog.getDisplaySettings().fieldSize, 50);
+}
+
+void tst_settingsdialog::fieldSizeResizesAllSwatches()
+{
+    settingsDialog dialog(nullptr, 20, 20, sample(), 0);
+    dialog.findChild<QSpinBox *>(QStringLiteral("fieldSizeBox"))->setValue(33);
+
+    const auto swatches = dialog.findChildren<nonobutton_base *>();
+    QCOMPARE(swatches.size(), 5);
+    for (auto *button : swatches) {
+        QCOMPARE(button->minimumSize(), QSize(33, 33));
+        QCOMPARE(button->maximumSize(), QSize(33, 33));
+    }
+    QCOMPARE(dialog.getDisplaySettings().fieldSize, 33);
+}
+
+void tst_settingsdialog::typedFieldSizeStaysInRange_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("45 keeps the 4 and falls back") << "45" << 27;
+    QTest::newRow("10") << "10" << 27;
+    QTest::newRow("400") << "400" << 40;
+    QTest::newRow("negative") << "-30" << 30;
+    QTest::newRow("inside") << "16" << 16;
+}
+
+void tst_settingsdialog::typedFieldSizeStaysInRange()
+{
+    QFETCH(QString, typed);
+    settingsDialog dialog(nullptr, 20, 20, sample(), 0);
+
+    auto answered = whenModal<settingsDialog>([&](settingsDialog *shown) {
+        auto *box = shown->findChild<QSpinBox *>(QStringLiteral("fieldSizeBox"));
+        box->setFocus();
+        box->findChild<QLineEdit *>()->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(*answered);
+    const int fieldSize = dialog.getDisplaySettings().fieldSize;
+    QVERIFY(fieldSize >= 15 && fieldSize <= 40);
+    QTEST(fieldSize, "expected");
+}
+
+void tst_settingsdialog::colourPickerChangesOneColour_data()
+{
+    QTest::addColumn<QString>("swatchName");
+    QTest::addColumn<bool>("pick");
+
+    for (const char *name : {"solidSwatch", "blankSwatch", "undecidedSwatch", "hintSolidSwatch",
+                             "hintBlankSwatch"}) {
+        QTest::addRow("%s picked", name) << QString::fromLatin1(name) << true;
+        QTest::addRow("%s cancelled", name) << QString::fromLatin1(name) << false;
+    }
+}
+
+// A press on a swatch opens the picker on the current colour; only the
+// swatch's own colour changes, and the blank swatch keeps its "X".
+void tst_settingsdialog::colourPickerChangesOneColour()
+{
+    QFETCH(QString, swatchName);
+    QFETCH(bool, pick);
+    const displaySettings before = sample();
+    settingsDialog dialog(nullptr, 20, 20, before, 0);
+    const QColor picked(1, 222, 3);
+
+    QColor offered;
+    auto pickerShown = std::make_shared<bool>(false);
+    auto answered = whenModal<settingsDialog>([&](settingsDialog *shown) {
+        pickerShown = whenModal<QColorDialog>([&](QColorDialog *picker) {
+            offered = picker->currentColor();
+            if (pick) {
+                picker->setCurrentColor(picked);
+                picker->accept();
+            } else {
+                QTest::keyClick(picker, Qt::Key_Escape);
+            }
+        });
+        QTest::mouseClick(swatch(*shown, swatchName), Qt::LeftButton);
+        shown->accept();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(*answered);
+    QVERIFY(*pickerShown);
+
+    displaySettings expected = before;
+    QColor *member = swatchName == QLatin1String("solidSwatch")       ? &expected.solid
+                     : swatchName == QLatin1String("blankSwatch")     ? &expected.blank
+                     : swatchName == QLatin1String("undecidedSwatch") ? &expected.undecided
+                     : swatchName == QLatin1String("hintSolidSwatch") ? &expected.hintSolid
+                                                                      : &expected.hintBlank;
+    QCOMPARE(offered, *member);
+    if (pick)
+        *member = picked;
+    compareDisplay(dialog.getDisplaySettings(), expected);
+    QVERIFY(swatch(dialog, swatchName)->styleSheet().contains(rgbSheet(*member)));
+    QCOMPARE(swatch(dialog, QStringLiteral("blankSwatch"))->text(), QStringLiteral("X"));
+    QCOMPARE(swatch(dialog, QStringLiteral("solidSwatch"))->text(), QString());
+}
+
+void tst_settingsdialog::resetThenOkOrCancel_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("reset, OK") << true;
+    QTest::newRow("reset, Cancel") << false;
+}
+
+void tst_settingsdialog::resetThenOkOrCancel()
+{
+    QFETCH(bool, accept);
+    settingsDialog dialog(nullptr, 7, 9, sample(), 1);
+
+    auto answered = whenModal<settingsDialog>([&](settingsDialog *shown) {
+        QTest::mouseClick(shown->findChild<QPushButton *>(QStringLiteral("resetButton")), Qt::LeftButton);
+        auto *buttons = shown->findChild<QDialogButtonBox *>();
+        buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    });
+    QCOMPARE(dialog.exec(), int(accept ? QDialog::Accepted : QDialog::Rejected));
+    QVERIFY(*answered);
+
+    // After Cancel the caller reads nothing; the values are checked anyway to
+    // show that the reset did happen inside the dialog.
+    QCOMPARE(dialog.getColumns(), 20);
+    QCOMPARE(dialog.getRows(), 20);
+    QCOMPARE(dialog.getClickMode(), 1);
+    displaySettings defaults;
+    defaults.solid = QColor(50, 50, 150);
+    defaults.blank = QColor(215, 215, 215);
+    defaults.undecided = QColor(255, 255, 255);
+    defaults.hintSolid = QColor(150, 150, 255);
+    defaults.hintBlank = QColor(255, 0, 0);
+    defaults.fieldSize = 20;
+    compareDisplay(dialog.getDisplaySettings(), defaults);
+    for (auto *button : dialog.findChildren<nonobutton_base *>())
+        QCOMPARE(button->maximumSize(), QSize(20, 20));
+    QCOMPARE(swatch(dialog, QStringLiteral("blankSwatch"))->text(), QStringLiteral("X"));
+    QVERIFY(swatch(dialog, QStringLiteral("hintSolidSwatch"))->styleSheet().contains(rgbSheet(defaults.hintSolid)));
+}
+
+void tst_settingsdialog::focusOrder()
+{
+    settingsDialog dialog(nullptr, 20, 20, sample(), 0);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    const QList<QWidget *> expected{
+        dialog.findChild<QSpinBox *>(QStringLiteral("columnsBox")),
+        dialog.findChild<QSpinBox *>(QStringLiteral("rowsBox")),
+        dialog.findChild<QComboBox *>(QStringLiteral("clickModeList")),
+        dialog.findChild<QSpinBox *>(QStringLiteral("fieldSizeBox")),
+        swatch(dialog, QStringLiteral("solidSwatch")),
+        swatch(dialog, QStringLiteral("blankSwatch")),
+        swatch(dialog, QStringLiteral("undecidedSwatch")),
+        swatch(dialog, QStringLiteral("hintSolidSwatch")),
+        swatch(dialog, QStringLiteral("hintBlankSwatch")),
+        dialog.findChild<QPushButton *>(QStringLiteral("resetButton")),
+        buttons->button(QDialogButtonBox::Ok),
+        buttons->button(QDialogButtonBox::Cancel),
+    };
+    QCOMPARE(QApplication::focusWidget(), expected.first());
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected.at(i));
+    }
+}
+
+QTEST_MAIN(tst_settingsdialog)
+#include "tst_settingsdialog.moc"
