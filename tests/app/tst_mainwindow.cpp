@@ -1,0 +1,748 @@
+#include "dimensiondialog.h"
+#include "mainwindow.h"
+#include "modalwatch.h"
+#include "nonobutton.h"
+#include "settingsdialog.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <algorithm>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// How a test answers a question box.
+enum class answer { ok, cancel, escape, enter };
+Q_DECLARE_METATYPE(answer)
+
+// Records the override cursor while the board puts its cells in place.
+class cursorRecorder : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded && QGuiApplication::overrideCursor())
+            shapes.append(QGuiApplication::overrideCursor()->shape());
+        return QObject::eventFilter(watched, event);
+    }
+    QList<Qt::CursorShape> shapes;
+};
+
+class tst_mainwindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void fifteenSlotsInOrder();
+    void firstStartState();
+    void storedSettingsColourTheControls();
+    void newGameQuestion_data();
+    void newGameQuestion();
+    void escapedDimensionsStillStartShownSize();
+    void waitCursorWhileBuilding();
+    void restartQuestion_data();
+    void restartQuestion();
+    void quitCancelledGoesOn_data();
+    void quitCancelledGoesOn();
+    void quitExitsWithZero_data();
+    void quitExitsWithZero();
+    void settingsDialogOutcome_data();
+    void settingsDialogOutcome();
+    void clickModeShowsAndHidesButtons();
+    void toggleSolutionAcrossGames();
+    void undoRedoKeys_data();
+    void undoRedoKeys();
+    void solvingShowsWellDone();
+    void helpOpensOneWindowPerCall();
+    void aboutNamesProgramAndVersion();
+
+private:
+    QString confPath() const;
+    static void writeColours();
+    static void startGame(MainWindow &window, int columns, int rows);
+    static void answerQuestion(QMessageBox *box, answer reply);
+    static QList<nonobutton *> cells(MainWindow &window);
+    static bool painted(QWidget *cell, const QColor &color);
+
+    QTemporaryDir configHome;
+};
+
+static const QColor storedSolid(11, 22, 33);
+static const QColor storedBlank(44, 55, 66);
+static const QColor storedUndecided(240, 230, 200);
+static const QColor storedHintSolid(77, 200, 99);
+static const QColor storedHintBlank(200, 30, 130);
+
+template<typename T>
+static T *child(const QObject &parent, const char *name)
+{
+    T *found = parent.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+void tst_mainwindow::initTestCase()
+{
+    QVERIFY(configHome.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
+    QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
+    QCOMPARE(QSettings().fileName(), confPath());
+}
+
+void tst_mainwindow::init()
+{
+    QFile::remove(confPath());
+}
+
+// Help windows have no parent; they are not left for the next test.
+void tst_mainwindow::cleanup()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowTitle() == QLatin1String("Help"))
+            delete widget;
+    }
+}
+
+QString tst_mainwindow::confPath() const
+{
+    return configHome.filePath(QStringLiteral("tallyweft/tallyweft.conf"));
+}
+
+void tst_mainwindow::writeColours()
+{
+    QSettings store;
+    store.setValue(QStringLiteral("color solid"), storedSolid);
+    store.setValue(QStringLiteral("color blank"), storedBlank);
+    store.setValue(QStringLiteral("color undecided"), storedUndecided);
+    store.setValue(QStringLiteral("color hint solid"), storedHintSolid);
+    store.setValue(QStringLiteral("color hint blank"), storedHintBlank);
+}
+
+void tst_mainwindow::startGame(MainWindow &window, int columns, int rows)
+{
+    auto answered = whenModal<dimensionDialog>([=](dimensionDialog *dialog) {
+        child<QSpinBox>(*dialog, "columnsBox")->setValue(columns);
+        child<QSpinBox>(*dialog, "rowsBox")->setValue(rows);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    child<QAction>(window, "newGameAction")->trigger();
+    QVERIFY(*answered);
+    QCOMPARE(cells(window).size(), columns * rows);
+}
+
+void tst_mainwindow::answerQuestion(QMessageBox *box, answer reply)
+{
+    switch (reply) {
+    case answer::ok:
+        box->button(QMessageBox::Ok)->click();
+        break;
+    case answer::cancel:
+        box->button(QMessageBox::Cancel)->click();
+        break;
+    case answer::escape:
+        QTest::keyClick(box, Qt::Key_Escape);
+        break;
+    case answer::enter:
+        QTest::keyClick(box, Qt::Key_Return);
+        break;
+    }
+}
+
+// The cells in position order: row by row from the top left.
+QList<nonobutton *> tst_mainwindow::cells(MainWindow &window)
+{
+    window.centralWidget()->layout()->activate();
+    QList<nonobutton *> found = window.findChildren<nonobutton *>();
+    std::sort(found.begin(), found.end(), [](QWidget *a, QWidget *b) {
+        const QPoint pa = a->mapTo(a->window(), QPoint()), pb = b->mapTo(b->window(), QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return found;
+}
+
+bool tst_mainwindow::painted(QWidget *cell, const QColor &color)
+{
+    return cell->styleSheet().contains(
+        QStringLiteral("rgb(%1, %2, %3)").arg(color.red()).arg(color.green()).arg(color.blue()));
+}
+
+void tst_mainwindow::fifteenSlotsInOrder()
+{
+    const QMetaObject &meta = MainWindow::staticMetaObject;
+    QCOMPARE(meta.className(), "MainWindow");
+    QStringList slotNames;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        QCOMPARE(method.methodType(), QMetaMethod::Slot);
+        QCOMPARE(method.access(), QMetaMethod::Private);
+        slotNames << QString::fromLatin1(method.methodSignature());
+    }
+    const QStringList expected{"solved()",        "setUndo(bool)",   "setRedo(bool)", "undo()",
+                               "redo()",          "toggleSolution()", "newGame()",    "restartGame()",
+                               "settings()",      "quit()",          "help()",        "about()",
+                               "setClickSolid()", "setClickEmpty()", "setClickUndecided()"};
+    QCOMPARE(slotNames, expected);
+    QCOMPARE(meta.propertyCount(), meta.propertyOffset());
+}
+
+void tst_mainwindow::firstStartState()
+{
+    MainWindow window;
+    QCOMPARE(window.windowTitle(), QString());
+
+    const QList<QAction *> menus = window.menuBar()->actions();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.at(0)->text(), QStringLiteral("&Game"));
+    QCOMPARE(menus.at(1)->text(), QStringLiteral("&Help"));
+    QStringList gameItems, helpItems;
+    for (QAction *item : menus.at(0)->menu()->actions()) {
+        QVERIFY(item->shortcut().isEmpty());
+        gameItems << item->text();
+    }
+    for (QAction *item : menus.at(1)->menu()->actions())
+        helpItems << item->text();
+    QCOMPARE(gameItems, QStringList({"&New game", "&Restart game", "&Settings", "&Quit"}));
+    QCOMPARE(helpItems, QStringList({"&Help", "&About"}));
+    QVERIFY(!child<QAction>(window, "restartAction")->isEnabled());
+    QVERIFY(child<QAction>(window, "newGameAction")->isEnabled());
+
+    auto *undoButton = child<QPushButton>(window, "undoButton");
+    auto *redoButton = child<QPushButton>(window, "redoButton");
+    auto *solutionButton = child<QPushButton>(window, "solutionButton");
+    QVERIFY(!undoButton->isEnabled());
+    QVERIFY(!redoButton->isEnabled());
+    QVERIFY(!solutionButton->isEnabled());
+    QVERIFY(undoButton->text().isEmpty());
+    QVERIFY(!undoButton->icon().isNull());
+    QVERIFY(!redoButton->icon().isNull());
+    QCOMPARE(solutionButton->text(), QStringLiteral("Show solution"));
+    for (const char *name : {"solidButton", "blankButton", "undecidedButton"})
+        QVERIFY(child<nonobutton_base>(window, name)->isHidden());
+    QVERIFY(cells(window).isEmpty());
+
+    int proposedColumns = 0, proposedRows = 0;
+    auto answered = whenModal<dimensionDialog>([&](dimensionDialog *dialog) {
+        proposedColumns = dialog->getColumns();
+        proposedRows = dialog->getRows();
+        child<QSpinBox>(*dialog, "columnsBox")->setValue(3);
+        child<QSpinBox>(*dialog, "rowsBox")->setValue(3);
+        dialog->accept();
+    });
+    child<QAction>(window, "newGameAction")->trigger();
+    QVERIFY(*answered);
+    QCOMPARE(proposedColumns, 20);
+    QCOMPARE(proposedRows, 20);
+    QVERIFY(!QFile::exists(confPath()));
+}
+
+// The control row, left to right: undo, redo, "Show solution", 30 pixels,
+// solid, 10 pixels, blank "X", 10 pixels, undecided.
+void tst_mainwindow::storedSettingsColourTheControls()
+{
+    writeColours();
+    QSettings().setValue(QStringLiteral("clickMode"), 1);
+    MainWindow window;
+
+    auto *row = qobject_cast<QBoxLayout *>(window.centralWidget()->layout()->itemAt(0)->layout());
+    QVERIFY(row);
+    QCOMPARE(row->count(), 9);
+    QCOMPARE(row->itemAt(0)->widget(), child<QWidget>(window, "undoButton"));
+    QCOMPARE(row->itemAt(1)->widget(), child<QWidget>(window, "redoButton"));
+    QCOMPARE(row->itemAt(2)->widget(), child<QWidget>(window, "solutionButton"));
+    QCOMPARE(row->itemAt(4)->widget(), child<QWidget>(window, "solidButton"));
+    QCOMPARE(row->itemAt(6)->widget(), child<QWidget>(window, "blankButton"));
+    QCOMPARE(row->itemAt(8)->widget(), child<QWidget>(window, "undecidedButton"));
+    for (const auto &spacer : {std::make_pair(3, 30), std::make_pair(5, 10), std::make_pair(7, 10)}) {
+        QSpacerItem *item = row->itemAt(spacer.first)->spacerItem();
+        QVERIFY(item);
+        QCOMPARE(item->sizeHint().width(), spacer.second);
+        QCOMPARE(item->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    }
+
+    const struct {
+        const char *name;
+        QColor color;
+        QString text;
+    } buttons[] = {{"solidButton", storedSolid, QString()},
+                   {"blankButton", storedBlank, QStringLiteral("X")},
+                   {"undecidedButton", storedUndecided, QString()}};
+    for (const auto &expected : buttons) {
+        auto *button = child<nonobutton_base>(window, expected.name);
+        QVERIFY(!button->isHidden());
+        QVERIFY(painted(button, expected.color));
+        QCOMPARE(button->text(), expected.text);
+        QCOMPARE(button->maximumSize(), QSize(26, 26));
+    }
+
+    startGame(window, 3, 4);
+    QVERIFY(painted(cells(window).first(), storedUndecided));
+}
+
+void tst_mainwindow::newGameQuestion_data()
+{
+    QTest::addColumn<answer>("reply");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("OK") << answer::ok << true;
+    QTest::newRow("Cancel") << answer::cancel << false;
+    QTest::newRow("Escape") << answer::escape << false;
+    QTest::newRow("Enter takes the default Cancel") << answer::enter << false;
+}
+
+void tst_mainwindow::newGameQuestion()
+{
+    QFETCH(answer, reply);
+    QFETCH(bool, goesOn);
+    MainWindow window;
+    startGame(window, 4, 3);
+    const QList<nonobutton *> before = cells(window);
+
+    QString asked, title;
+    bool cancelIsDefault = false, noIcon = false;
+    auto dimensionsShown = std::make_shared<bool>(false);
+    auto answered = whenModal<QMessageBox>([&](QMessageBox *box) {
+        asked = box->text();
+        title = box->windowTitle();
+        cancelIsDefault = box->defaultButton() == box->button(QMessageBox::Cancel);
+        noIcon = box->icon() == QMessageBox::NoIcon;
+        if (goesOn) {
+            dimensionsShown = whenModal<dimensionDialog>([](dimensionDialog *dialog) {
+                child<QSpinBox>(*dialog, "columnsBox")->setValue(5);
+                child<QSpinBox>(*dialog, "rowsBox")->setValue(3);
+                dialog->accept();
+            });
+        }
+        answerQuestion(box, reply);
+    });
+    child<QAction>(window, "newGameAction")->trigger();
+    QVERIFY(*answered);
+    QCOMPARE(asked, QStringLiteral("A game is running. Quit game and start new?"));
+    QCOMPARE(title, QString());
+    QVERIFY(cancelIsDefault);
+    QVERIFY(noIcon);
+    QCOMPARE(*dimensionsShown, goesOn);
+    if (goesOn)
+        QCOMPARE(cells(window).size(), 15);
+    else
+        QCOMPARE(cells(window), before);
+}
+
+void tst_mainwindow::escapedDimensionsStillStartShownSize()
+{
+    MainWindow window;
+    auto answered = whenModal<dimensionDialog>([](dimensionDialog *dialog) {
+        child<QSpinBox>(*dialog, "columnsBox")->setValue(4);
+        child<QSpinBox>(*dialog, "rowsBox")->setValue(6);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    child<QAction>(window, "newGameAction")->trigger();
+    QVERIFY(*answered);
+    QCOMPARE(cells(window).size(), 24);
+    QVERIFY(child<QAction>(window, "restartAction")->isEnabled());
+    QVERIFY(child<QPushButton>(window, "solutionButton")->isEnabled());
+
+    int proposedColumns = 0, proposedRows = 0;
+    auto proposed = whenModal<QMessageBox>([&](QMessageBox *box) {
+        whenModal<dimensionDialog>([&](dimensionDialog *dialog) {
+            proposedColumns = dialog->getColumns();
+            proposedRows = dialog->getRows();
+            dialog->reject();
+        });
+        box->button(QMessageBox::Ok)->click();
+    });
+    child<QAction>(window, "newGameAction")->trigger();
+    QVERIFY(*proposed);
+    QCOMPARE(proposedColumns, 4);
+    QCOMPARE(proposedRows, 6);
+}
+
+void tst_mainwindow::waitCursorWhileBuilding()
+{
+    MainWindow window;
+    cursorRecorder recorder;
+    window.centralWidget()->installEventFilter(&recorder);
+    startGame(window, 5, 5);
+    QVERIFY(!recorder.shapes.isEmpty());
+    QVERIFY(std::all_of(recorder.shapes.cbegin(), recorder.shapes.cend(),
+                        [](Qt::CursorShape shape) { return shape == Qt::WaitCursor; }));
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void tst_mainwindow::restartQuestion_data()
+{
+    QTest::addColumn<answer>("reply");
+    QTest::addColumn<bool>("restarts");
+    QTest::newRow("OK") << answer::ok << true;
+    QTest::newRow("Cancel") << answer::cancel << false;
+    QTest::newRow("Escape") << answer::escape << false;
+}
+
+// A restart clears the marks but leaves the solution toggle as it was.
+void tst_mainwindow::restartQuestion()
+{
+    QFETCH(answer, reply);
+    QFETCH(bool, restarts);
+    writeColours();
+    MainWindow window;
+    startGame(window, 4, 4);
+    nonobutton *cell = cells(window).first();
+    QMetaObject::invokeMethod(cell, "solid");
+    QVERIFY(painted(cell, storedSolid));
+    auto *solutionButton = child<QPushButton>(window, "solutionButton");
+    QTest::mouseClick(solutionButton, Qt::LeftButton);
+    QCOMPARE(solutionButton->text(), QStringLiteral("Hide solution"));
+
+    QString asked;
+    auto answered = whenModal<QMessageBox>([&](QMessageBox *box) {
+        asked = box->text();
+        answerQuestion(box, reply);
+    });
+    child<QAction>(window, "restartAction")->trigger();
+    QVERIFY(*answered);
+    QCOMPARE(asked, QStringLiteral("Restart game?"));
+    QCOMPARE(solutionButton->text(), QStringLiteral("Hide solution"));
+
+    QTest::mouseClick(solutionButton, Qt::LeftButton);
+    QCOMPARE(solutionButton->text(), QStringLiteral("Show solution"));
+    QCOMPARE(painted(cell, storedUndecided), restarts);
+    QCOMPARE(painted(cell, storedSolid), !restarts);
+    const QList<nonobutton *> after = cells(window);
+    QVERIFY(std::none_of(after.cbegin(), after.cend(), [](QWidget *c) { return painted(c, storedHintSolid); }));
+}
+
+void tst_mainwindow::quitCancelledGoesOn_data()
+{
+    QTest::addColumn<answer>("reply");
+    QTest::newRow("Cancel") << answer::cancel;
+    QTest::newRow("Escape") << answer::escape;
+}
+
+void tst_mainwindow::quitCancelledGoesOn()
+{
+    QFETCH(answer, reply);
+    MainWindow window;
+    startGame(window, 3, 3);
+    const QList<nonobutton *> before = cells(window);
+
+    QString asked;
+    auto answered = whenModal<QMessageBox>([&](QMessageBox *box) {
+        asked = box->text();
+        answerQuestion(box, reply);
+    });
+    child<QAction>(window, "quitAction")->trigger();
+    QVERIFY(*answered);
+    QCOMPARE(asked, QStringLiteral("A game is running. Quit anyway?"));
+    QCOMPARE(cells(window), before);
+}
+
+void tst_mainwindow::quitExitsWithZero_data()
+{
+    QTest::addColumn<bool>("gameRunning");
+    QTest::newRow("no game: no question") << false;
+    QTest::newRow("game running: OK") << true;
+}
+
+// exit(0) would end the test runner, so Quit runs in a forked copy of it.
+// The child ends with 3 if quit() returns and with 4 if it is asked a
+// question it should not be.
+void tst_mainwindow::quitExitsWithZero()
+{
+    QFETCH(bool, gameRunning);
+    MainWindow window;
+    if (gameRunning)
+        startGame(window, 3, 3);
+
+    fflush(stdout);
+    fflush(stderr);
+    const pid_t pid = fork();
+    QVERIFY(pid >= 0);
+    if (pid == 0) {
+        whenModal<QMessageBox>(
+            [gameRunning](QMessageBox *box) {
+                if (!gameRunning || box->text() != QLatin1String("A game is running. Quit anyway?"))
+                    _exit(4);
+                box->button(QMessageBox::Ok)->click();
+            },
+            5000);
+        child<QAction>(window, "quitAction")->trigger();
+        _exit(3);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(pid, &status, 0), pid);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+void tst_mainwindow::settingsDialogOutcome_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("changes accepted") << "change";
+    QTest::newRow("reset accepted") << "reset";
+    QTest::newRow("cancelled") << "cancel";
+}
+
+void tst_mainwindow::settingsDialogOutcome()
+{
+    QFETCH(QString, action);
+    writeColours();
+    const QDateTime writtenBefore = QFileInfo(confPath()).lastModified();
+    MainWindow window;
+    startGame(window, 4, 3);
+
+    auto answered = whenModal<settingsDialog>([&](settingsDialog *dialog) {
+        if (action == QLatin1String("reset"))
+            QTest::mouseClick(child<QPushButton>(*dialog, "resetButton"), Qt::LeftButton);
+        if (action == QLatin1String("change") || action == QLatin1String("cancel")) {
+            child<QSpinBox>(*dialog, "columnsBox")->setValue(8);
+            child<QSpinBox>(*dialog, "rowsBox")->setValue(9);
+            child<QComboBox>(*dialog, "clickModeList")->setCurrentIndex(1);
+            child<QSpinBox>(*dialog, "fieldSizeBox")->setValue(33);
+        }
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        buttons->button(action == QLatin1String("cancel") ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok)
+            ->click();
+    });
+    child<QAction>(window, "settingsAction")->trigger();
+    QVERIFY(*answered);
+
+    QSettings store;
+    nonobutton *cell = cells(window).first();
+    if (action == QLatin1String("cancel")) {
+        QCOMPARE(store.allKeys().size(), 5);
+        QCOMPARE(QFileInfo(confPath()).lastModified(), writtenBefore);
+        QCOMPARE(cell->maximumSize(), QSize(20, 20));
+        QVERIFY(painted(cell, storedUndecided));
+        QVERIFY(child<nonobutton_base>(window, "solidButton")->isHidden());
+    } else if (action == QLatin1String("change")) {
+        QCOMPARE(store.allKeys().size(), 9);
+        QCOMPARE(store.value(QStringLiteral("width")).toInt(), 8);
+        QCOMPARE(store.value(QStringLiteral("height")).toInt(), 9);
+        QCOMPARE(store.value(QStringLiteral("clickMode")).toInt(), 1);
+        QCOMPARE(store.value(QStringLiteral("field size")).toInt(), 33);
+        QCOMPARE(store.value(QStringLiteral("color undecided")).value<QColor>(), storedUndecided);
+        QCOMPARE(store.value(QStringLiteral("color hint blank")).value<QColor>(), storedHintBlank);
+        QCOMPARE(cell->maximumSize(), QSize(33, 33));
+        QVERIFY(painted(cell, storedUndecided));
+        QVERIFY(!child<nonobutton_base>(window, "solidButton")->isHidden());
+    } else {
+        QCOMPARE(store.allKeys().size(), 9);
+        QCOMPARE(store.value(QStringLiteral("width")).toInt(), 20);
+        QCOMPARE(store.value(QStringLiteral("clickMode")).toInt(), 0);
+        QCOMPARE(store.value(QStringLiteral("field size")).toInt(), 20);
+        QCOMPARE(store.value(QStringLiteral("color solid")).value<QColor>(), QColor(50, 50, 150));
+        QCOMPARE(store.value(QStringLiteral("color undecided")).value<QColor>(), QColor(255, 255, 255));
+        QVERIFY(painted(cell, QColor(255, 255, 255)));
+    }
+
+    // The next dimensions dialog still proposes the last game's size.
+    int proposedColumns = 0, proposedRows = 0;
+    auto proposed = whenModal<QMessageBox>([&](QMessageBox *box) {
+        whenModal<dimensionDialog>([&](dimensionDialog *dialog) {
+            proposedColumns = dialog->getColumns();
+            proposedRows = dialog->getRows();
+            dialog->accept();
+        });
+        box->button(QMessageBox::Ok)->click();
+    });
+    child<QAction>(window, "newGameAction")->trigger();
+    QVERIFY(*proposed);
+    QCOMPARE(proposedColumns, 4);
+    QCOMPARE(proposedRows, 3);
+}
+
+void tst_mainwindow::clickModeShowsAndHidesButtons()
+{
+    MainWindow window;
+    for (int mode : {1, 0, 1}) {
+        auto answered = whenModal<settingsDialog>([mode](settingsDialog *dialog) {
+            child<QComboBox>(*dialog, "clickModeList")->setCurrentIndex(mode);
+            dialog->accept();
+        });
+        child<QAction>(window, "settingsAction")->trigger();
+        QVERIFY(*answered);
+        for (const char *name : {"solidButton", "blankButton", "undecidedButton"})
+            QCOMPARE(child<nonobutton_base>(window, name)->isHidden(), mode == 0);
+        QCOMPARE(QSettings().value(QStringLiteral("clickMode")).toInt(), mode);
+    }
+}
+
+void tst_mainwindow::toggleSolutionAcrossGames()
+{
+    writeColours();
+    MainWindow window;
+    startGame(window, 5, 5);
+    auto *solutionButton = child<QPushButton>(window, "solutionButton");
+    const auto hints = [&window]() {
+        const QList<nonobutton *> all = cells(window);
+        return std::count_if(all.cbegin(), all.cend(), [](QWidget *c) { return painted(c, storedHintSolid); });
+    };
+    QCOMPARE(hints(), 0);
+    QTest::mouseClick(solutionButton, Qt::LeftButton);
+    QCOMPARE(solutionButton->text(), QStringLiteral("Hide solution"));
+    QVERIFY(hints() > 0);
+    QTest::mouseClick(solutionButton, Qt::LeftButton);
+    QCOMPARE(solutionButton->text(), QStringLiteral("Show solution"));
+    QCOMPARE(hints(), 0);
+
+    QTest::mouseClick(solutionButton, Qt::LeftButton);
+    auto answered = whenModal<QMessageBox>([](QMessageBox *box) {
+        whenModal<dimensionDialog>([](dimensionDialog *dialog) { dialog->accept(); });
+        box->button(QMessageBox::Ok)->click();
+    });
+    child<QAction>(window, "newGameAction")->trigger();
+    QVERIFY(*answered);
+    QCOMPARE(solutionButton->text(), QStringLiteral("Show solution"));
+    QCOMPARE(hints(), 0);
+    QTest::mouseClick(solutionButton, Qt::LeftButton);
+    QCOMPARE(solutionButton->text(), QStringLiteral("Hide solution"));
+    QVERIFY(hints() > 0);
+}
+
+void tst_mainwindow::undoRedoKeys_data()
+{
+    QTest::addColumn<bool>("undoFirst");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("solidAfter");
+
+    const int ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier, alt = Qt::AltModifier;
+    QTest::newRow("Ctrl+Z undoes") << false << int(Qt::Key_Z) << ctrl << false;
+    QTest::newRow("Ctrl+Alt+Z undoes") << false << int(Qt::Key_Z) << (ctrl | alt) << false;
+    QTest::newRow("Z alone does nothing") << false << int(Qt::Key_Z) << 0 << true;
+    QTest::newRow("Shift+Z does nothing") << false << int(Qt::Key_Z) << shift << true;
+    QTest::newRow("Ctrl+Y does nothing") << false << int(Qt::Key_Y) << ctrl << true;
+    QTest::newRow("Ctrl+Shift+Z redoes") << true << int(Qt::Key_Z) << (ctrl | shift) << true;
+    QTest::newRow("Ctrl+Alt+Shift+Z redoes") << true << int(Qt::Key_Z) << (ctrl | alt | shift) << true;
+    QTest::newRow("Ctrl+Z after undo changes nothing more") << true << int(Qt::Key_Z) << ctrl << false;
+}
+
+void tst_mainwindow::undoRedoKeys()
+{
+    QFETCH(bool, undoFirst);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, solidAfter);
+    writeColours();
+    MainWindow window;
+    startGame(window, 4, 4);
+    auto *undoButton = child<QPushButton>(window, "undoButton");
+    auto *redoButton = child<QPushButton>(window, "redoButton");
+    QVERIFY(!undoButton->isEnabled());
+
+    nonobutton *cell = cells(window).at(5);
+    QMetaObject::invokeMethod(cell, "solid");
+    QVERIFY(painted(cell, storedSolid));
+    QVERIFY(undoButton->isEnabled());
+    if (undoFirst) {
+        QTest::mouseClick(undoButton, Qt::LeftButton);
+        QVERIFY(painted(cell, storedUndecided));
+        QVERIFY(redoButton->isEnabled());
+        QVERIFY(!undoButton->isEnabled());
+    }
+
+    QTest::keyClick(&window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(painted(cell, storedSolid), solidAfter);
+    QCOMPARE(painted(cell, storedUndecided), !solidAfter);
+}
+
+// The marks are read off the shown solution, then made as a player would;
+// the end of the stroke finds the puzzle solved.
+void tst_mainwindow::solvingShowsWellDone()
+{
+    writeColours();
+    MainWindow window;
+    startGame(window, 5, 4);
+    auto *solutionButton = child<QPushButton>(window, "solutionButton");
+    QTest::mouseClick(solutionButton, Qt::LeftButton);
+    QList<nonobutton *> solids;
+    for (nonobutton *cell : cells(window)) {
+        if (painted(cell, storedHintSolid))
+            solids << cell;
+    }
+    QTest::mouseClick(solutionButton, Qt::LeftButton);
+    QVERIFY(!solids.isEmpty());
+
+    for (nonobutton *cell : solids)
+        QMetaObject::invokeMethod(cell, "solid");
+    QString title, text;
+    bool noIcon = false;
+    auto answered = whenModal<QMessageBox>([&](QMessageBox *box) {
+        title = box->windowTitle();
+        text = box->text();
+        noIcon = box->icon() == QMessageBox::NoIcon;
+        box->accept();
+    });
+    QMetaObject::invokeMethod(solids.first(), "released");
+    QVERIFY(*answered);
+    QCOMPARE(title, QStringLiteral("Well done"));
+    QCOMPARE(text, QStringLiteral("You have solved the puzzle!"));
+    QVERIFY(noIcon);
+    QVERIFY(!solutionButton->isEnabled());
+    QVERIFY(child<QAction>(window, "restartAction")->isEnabled());
+
+    // No question after a solved puzzle; the new game enables the button.
+    auto dimensions = whenModal<QDialog>([](QDialog *dialog) {
+        QVERIFY(qobject_cast<dimensionDialog *>(dialog));
+        dialog->accept();
+    });
+    child<QAction>(window, "newGameAction")->trigger();
+    QVERIFY(*dimensions);
+    QVERIFY(solutionButton->isEnabled());
+}
+
+void tst_mainwindow::helpOpensOneWindowPerCall()
+{
+    MainWindow window;
+    const int before = QApplication::topLevelWidgets().size();
+    child<QAction>(window, "helpAction")->trigger();
+    child<QAction>(window, "helpAction")->trigger();
+    QList<QWidget *> helpWindows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowTitle() == QLatin1String("Help"))
+            helpWindows << widget;
+    }
+    QCOMPARE(helpWindows.size(), 2);
+    QCOMPARE(QApplication::topLevelWidgets().size(), before + 2);
+    for (QWidget *help : helpWindows) {
+        QVERIFY(help->isVisible());
+        QVERIFY(!help->parentWidget());
+        auto *label = help->findChild<QLabel *>();
+        QVERIFY(label);
+        QVERIFY(!label->wordWrap());
+        QVERIFY(label->text().contains(QStringLiteral("<h2>What are nonograms?</h2>")));
+        QVERIFY(label->text().contains(QStringLiteral("<h2>How to play</h2>")));
+        QVERIFY(label->text().contains(QStringLiteral("(3 1 2)")));
+        QVERIFY(label->text().size() > 1800);
+    }
+}
+
+void tst_mainwindow::aboutNamesProgramAndVersion()
+{
+    MainWindow window;
+    QString text;
+    auto answered = whenModal<QMessageBox>([&](QMessageBox *box) {
+        text = box->text();
+        box->accept();
+    });
+    child<QAction>(window, "aboutAction")->trigger();
+    QVERIFY(*answered);
+    QVERIFY(text.contains(QStringLiteral("tallyweft " TALLYWEFT_VERSION)));
+    QVERIFY(text.contains(QStringLiteral("Made by the tallyweft developers")));
+}
+
+QTEST_MAIN(tst_mainwindow)
+#include "tst_mainwindow.moc"
