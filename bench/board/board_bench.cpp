@@ -1,0 +1,185 @@
+// Costs of the 30 x 30 board: building it once the puzzle is accepted, a
+// change of hovered cell, a left stroke across a row, showing the solution
+// and recolouring every cell. Runs on the minimal platform unless
+// QT_QPA_PLATFORM says otherwise, since strokes need its in-process drag.
+// Quote medians: --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+
+#include "acceptance.h"
+#include "displaysettings.h"
+#include "nonobutton.h"
+#include "nonogame.h"
+#include "randomsource.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int size = 30;
+constexpr unsigned seed = 7;
+
+displaySettings colorSet(int shade)
+{
+    displaySettings colors;
+    colors.solid = QColor(50, 50, 150 + shade);
+    colors.blank = QColor(230, 230, 200 + shade);
+    colors.undecided = QColor(240, 240, 240 - shade);
+    colors.hintSolid = QColor(50, 200, 50);
+    colors.hintBlank = QColor(200, 50, 50);
+    colors.fieldSize = 20;
+    return colors;
+}
+
+// A window holding a board's grid, as the main window does.
+struct boardWindow
+{
+    nonogame game;
+    QWidget window;
+
+    boardWindow()
+    {
+        auto *box = new QVBoxLayout(&window);
+        box->addLayout(game.layout());
+        game.setColors(colorSet(0));
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("board window not exposed");
+    }
+
+    void start()
+    {
+        randomsource::shared().seed(seed);
+        game.startGame(size, size);
+        QApplication::processEvents();
+    }
+
+    QWidget *cell(int row, int column) const
+    {
+        return game.layout()->itemAtPosition(row + row / 5 + 1, column + column / 5 + 1)->widget();
+    }
+
+    QPoint centre(int row, int column) const
+    {
+        const QWidget *button = cell(row, column);
+        return button->mapTo(&window, button->rect().center());
+    }
+};
+
+// startGame less the acceptance loop it runs, timed on the same seed.
+void buildBoard(benchmark::State &state)
+{
+    for (auto _ : state) {
+        boardWindow board;
+        QElapsedTimer timer;
+        randomsource::shared().seed(seed);
+        timer.start();
+        benchmark::DoNotOptimize(acceptPuzzle(size, size));
+        const qint64 acceptance = timer.nsecsElapsed();
+        randomsource::shared().seed(seed);
+        timer.restart();
+        board.game.startGame(size, size);
+        const qint64 total = timer.nsecsElapsed();
+        state.SetIterationTime(double(total - acceptance) / 1e9);
+    }
+}
+BENCHMARK(buildBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One change of hovered cell, the repaint it causes included.
+void hoverChange(benchmark::State &state)
+{
+    boardWindow board;
+    board.start();
+    const QPoint points[] = {board.centre(2, 3), board.centre(20, 17)};
+    int next = 0;
+    for (auto _ : state) {
+        QTest::mouseMove(board.window.windowHandle(), points[next]);
+        next = 1 - next;
+    }
+}
+BENCHMARK(hoverChange)->Unit(benchmark::kMillisecond);
+
+// The board's own share of a hover change: the cell's mousemove() handled by
+// the board, without the relayout and repaint that the event loop then does.
+void hoverChangeSlotsOnly(benchmark::State &state)
+{
+    boardWindow board;
+    board.start();
+    QObject *cells[] = {board.cell(2, 3), board.cell(20, 17)};
+    int next = 0;
+    for (auto _ : state) {
+        QMetaObject::invokeMethod(cells[next], "mousemove");
+        next = 1 - next;
+        state.PauseTiming();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(hoverChangeSlotsOnly)->Unit(benchmark::kMillisecond);
+
+// A left stroke across all of row 0; strokes alternate between making the
+// row solid and clearing it again.
+void rowStroke(benchmark::State &state)
+{
+    boardWindow board;
+    board.start();
+    QWindow *window = board.window.windowHandle();
+    QVector<QPoint> points;
+    for (int column = 0; column < size; ++column)
+        points << board.centre(0, column);
+    for (auto _ : state) {
+        QTimer::singleShot(0, [window, &points] {
+            for (int i = 1; i < points.size(); ++i)
+                QTest::mouseMove(window, points.at(i));
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, points.last());
+        });
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, points.first());
+    }
+}
+BENCHMARK(rowStroke)->Unit(benchmark::kMillisecond);
+
+void showSolution(benchmark::State &state)
+{
+    boardWindow board;
+    board.start();
+    for (auto _ : state) {
+        board.game.showSolution();
+        QApplication::processEvents();
+        state.PauseTiming();
+        board.game.hideSolution();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(showSolution)->Unit(benchmark::kMillisecond);
+
+// Through setColors, which recolours and resizes every cell of a running game.
+void refreshCells(benchmark::State &state)
+{
+    boardWindow board;
+    board.start();
+    int shade = 0;
+    for (auto _ : state) {
+        shade = 10 - shade;
+        board.game.setColors(colorSet(shade));
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(refreshCells)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "minimal");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
