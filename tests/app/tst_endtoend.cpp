@@ -1,0 +1,365 @@
+#include <QColor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <functional>
+
+// Plays the real game binary on an X server (run under xvfb-run): keyboard
+// and mouse come from xdotool, what the player sees from screenshots taken
+// with ImageMagick. Known colours and a known cell size come from a
+// settings file written before the start.
+class tst_endtoend : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void playAndSolveASmallPuzzle();
+
+private:
+    static QString run(const QString &program, const QStringList &arguments);
+    static void xdo(const QStringList &arguments);
+    static QImage screenshot();
+    static QString windowWithTitle(const QString &title);
+    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 15000);
+    static bool shows(const QImage &shot, const QPoint &cell, const QColor &color);
+    QPoint sample(int row, int column) const;
+    void findCells(const QImage &shot);
+    void press(int button, const QList<QPoint> &cells);
+
+    QTemporaryDir configHome;
+    QTemporaryDir shots;
+    QProcess game;
+    QList<int> cellXs;
+    QList<int> cellYs;
+};
+
+static const QColor solid(30, 90, 200);
+static const QColor blank(250, 180, 40);
+static const QColor undecided(255, 255, 210);
+static const QColor hintSolid(0, 200, 120);
+static const QColor hintBlank(220, 0, 200);
+static const int fieldSize = 30;
+static const int boardSize = 5;
+
+QString tst_endtoend::run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000))
+        qWarning("%s did not finish", qPrintable(program));
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+void tst_endtoend::xdo(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    QVERIFY2(process.waitForFinished(10000), qPrintable(arguments.join(' ')));
+    QCOMPARE(process.exitCode(), 0);
+}
+
+QImage tst_endtoend::screenshot()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shot.png"));
+    run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+    return QImage(path);
+}
+
+// The main window has no title of its own, so the name is read from
+// _NET_WM_NAME, which Qt fills with the application name.
+QString tst_endtoend::windowWithTitle(const QString &title)
+{
+    const QStringList ids = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                             QStringLiteral("--class"), QStringLiteral("tallyweft")})
+                                .split('\n', Qt::SkipEmptyParts);
+    for (const QString &id : ids) {
+        const QString name = run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_NAME")});
+        if (name.contains(QStringLiteral("\"%1\"").arg(title)))
+            return id;
+    }
+    return QString();
+}
+
+bool tst_endtoend::waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (condition())
+            return true;
+        QThread::msleep(100);
+    }
+    return condition();
+}
+
+// A cell shows a colour plainly or, in the highlighted row and column,
+// slightly darker.
+bool tst_endtoend::shows(const QImage &shot, const QPoint &cell, const QColor &color)
+{
+    const QRgb pixel = shot.pixel(cell) & 0xffffff;
+    return pixel == (color.rgb() & 0xffffff) || pixel == (color.darker(108).rgb() & 0xffffff);
+}
+
+// Off the centre, clear of the "X" that a blank cell shows there, and inside
+// the focus frame that the last pressed cell shows.
+QPoint tst_endtoend::sample(int row, int column) const
+{
+    return QPoint(cellXs.at(column) - fieldSize / 4, cellYs.at(row) - fieldSize / 4);
+}
+
+// Runs of the undecided colour along one line through the grid give the
+// cells' centres, whatever the borders and the gaps between them.
+void tst_endtoend::findCells(const QImage &shot)
+{
+    const auto runs = [&](bool horizontal, int fixed) {
+        QList<int> centres;
+        const int length = horizontal ? shot.width() : shot.height();
+        int start = -1;
+        for (int i = 0; i <= length; ++i) {
+            const bool inside = i < length
+                && (shot.pixel(horizontal ? QPoint(i, fixed) : QPoint(fixed, i)) & 0xffffff)
+                    == (undecided.rgb() & 0xffffff);
+            if (inside && start < 0)
+                start = i;
+            if (!inside && start >= 0) {
+                if (i - start > fieldSize / 2)
+                    centres << (start + i - 1) / 2;
+                start = -1;
+            }
+        }
+        return centres;
+    };
+    QPoint first(-1, -1);
+    for (int y = 0; y < shot.height() && first.x() < 0; ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if ((shot.pixel(x, y) & 0xffffff) == (undecided.rgb() & 0xffffff)) {
+                first = QPoint(x, y);
+                break;
+            }
+        }
+    }
+    QVERIFY(first.x() >= 0);
+    cellXs = runs(true, first.y() + fieldSize / 2);
+    cellYs = runs(false, first.x() + fieldSize / 2);
+}
+
+// One stroke: press on the first cell, move across the others, release.
+void tst_endtoend::press(int button, const QList<QPoint> &cells)
+{
+    const QString buttonText = QString::number(button);
+    const auto moveTo = [](const QPoint &point) {
+        xdo({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
+    };
+    QPoint at(cellXs.at(cells.first().x()), cellYs.at(cells.first().y()));
+    moveTo(at);
+    QThread::msleep(50);
+    xdo({QStringLiteral("mousedown"), buttonText});
+    QThread::msleep(150);
+    for (int i = 1; i < cells.size(); ++i) {
+        const QPoint next(cellXs.at(cells.at(i).x()), cellYs.at(cells.at(i).y()));
+        for (int step = 1; step <= 4; ++step) {
+            moveTo(at + (next - at) * step / 4);
+            QThread::msleep(40);
+        }
+        at = next;
+    }
+    xdo({QStringLiteral("mouseup"), buttonText});
+    QThread::msleep(100);
+}
+
+void tst_endtoend::initTestCase()
+{
+    QVERIFY(configHome.isValid());
+    QVERIFY(!qEnvironmentVariableIsEmpty("DISPLAY"));
+    QVERIFY(QFile::exists(qEnvironmentVariable("TALLYWEFT_BINARY")));
+
+    QSettings store(configHome.filePath(QStringLiteral("tallyweft/tallyweft.conf")), QSettings::IniFormat);
+    store.setValue(QStringLiteral("clickMode"), 0);
+    store.setValue(QStringLiteral("color solid"), solid);
+    store.setValue(QStringLiteral("color blank"), blank);
+    store.setValue(QStringLiteral("color undecided"), undecided);
+    store.setValue(QStringLiteral("color hint solid"), hintSolid);
+    store.setValue(QStringLiteral("color hint blank"), hintBlank);
+    store.setValue(QStringLiteral("field size"), fieldSize);
+    store.sync();
+    QCOMPARE(store.status(), QSettings::NoError);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    game.setProcessEnvironment(environment);
+    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    game.start(qEnvironmentVariable("TALLYWEFT_BINARY"), QStringList());
+    QVERIFY(game.waitForStarted());
+}
+
+void tst_endtoend::cleanupTestCase()
+{
+    if (game.state() != QProcess::NotRunning) {
+        game.kill();
+        game.waitForFinished();
+    }
+}
+
+void tst_endtoend::playAndSolveASmallPuzzle()
+{
+    QString mainWindow;
+    QVERIFY(waitFor([&] { return !(mainWindow = windowWithTitle(QStringLiteral("tallyweft"))).isEmpty(); }));
+    xdo({QStringLiteral("mousemove"), QStringLiteral("1000"), QStringLiteral("740")});
+
+    // New game from the menu with the keyboard: Alt+G, N; then 5 columns
+    // (the box with the focus) and 5 rows.
+    xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
+    xdo({QStringLiteral("key"), QStringLiteral("alt+g")});
+    QThread::msleep(300);
+    xdo({QStringLiteral("key"), QStringLiteral("n")});
+    QVERIFY(waitFor([] { return !windowWithTitle(QStringLiteral("Puzzle dimensions")).isEmpty(); }));
+    const QString size = QString::number(boardSize);
+    xdo({QStringLiteral("key"), QStringLiteral("ctrl+a"), size, QStringLiteral("Tab"), QStringLiteral("ctrl+a"), size,
+         QStringLiteral("Return")});
+
+    QImage shot;
+    QVERIFY(waitFor([&] {
+        shot = screenshot();
+        findCells(shot);
+        return cellXs.size() == boardSize && cellYs.size() == boardSize;
+    }));
+
+    // A left stroke across the top row paints three cells solid.
+    press(1, {QPoint(0, 0), QPoint(1, 0), QPoint(2, 0)});
+    QVERIFY(waitFor([&] {
+        shot = screenshot();
+        return shows(shot, sample(0, 0), solid) && shows(shot, sample(0, 1), solid) && shows(shot, sample(0, 2), solid);
+    }));
+    QVERIFY(shows(shot, sample(0, 3), undecided));
+
+    // The control row lies above the grid: the undo icon turns blue once a
+    // move was made, and the first dark text right of it (past the grey,
+    // disabled redo icon) is "Show solution".
+    QPoint solutionButton(-1, -1);
+    for (int y = 0; y < cellYs.first() - fieldSize && solutionButton.x() < 0; ++y) {
+        int iconsEnd = -1;
+        for (int x = 0; x < cellXs.last(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            if (pixel.blue() > pixel.red() + 60)
+                iconsEnd = x;
+        }
+        if (iconsEnd < 0)
+            continue;
+        for (int x = iconsEnd + 12; x < shot.width() / 2; ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            if (pixel.red() < 90 && pixel.green() < 90 && pixel.blue() < 90) {
+                solutionButton = QPoint(x + 4, y);
+                break;
+            }
+        }
+    }
+    QVERIFY(solutionButton.x() > 0);
+    const auto clickSolutionButton = [&] {
+        xdo({QStringLiteral("mousemove"), QString::number(solutionButton.x()), QString::number(solutionButton.y())});
+        xdo({QStringLiteral("click"), QStringLiteral("1")});
+        QThread::msleep(100);
+        xdo({QStringLiteral("mousemove"), QStringLiteral("1000"), QStringLiteral("740")});
+    };
+
+
+    // A right stroke down the left column marks two cells blank.
+    press(3, {QPoint(0, 3), QPoint(0, 4)});
+    QVERIFY(waitFor([&] {
+        shot = screenshot();
+        return shows(shot, sample(3, 0), blank) && shows(shot, sample(4, 0), blank);
+    }));
+    QVERIFY(shows(shot, sample(0, 0), solid));
+
+    // Hovering over the centre cell highlights its row and column.
+    xdo({QStringLiteral("mousemove"), QString::number(cellXs.at(2)), QString::number(cellYs.at(2))});
+    QThread::msleep(100);
+    xdo({QStringLiteral("mousemove"), QString::number(cellXs.at(2) + 2), QString::number(cellYs.at(2) + 2)});
+    const QRgb darkerUndecided = undecided.darker(108).rgb() & 0xffffff;
+    QVERIFY(waitFor([&] {
+        shot = screenshot();
+        return (shot.pixel(sample(2, 4)) & 0xffffff) == darkerUndecided
+            && (shot.pixel(sample(4, 2)) & 0xffffff) == darkerUndecided;
+    }));
+    QCOMPARE(shot.pixel(sample(4, 4)) & 0xffffff, undecided.rgb() & 0xffffff);
+    QCOMPARE(shot.pixel(sample(1, 3)) & 0xffffff, undecided.rgb() & 0xffffff);
+
+    // With the solution shown, the missing solids take the hint colour; with
+    // the marks made so far that gives the whole solution.
+    clickSolutionButton();
+    QVERIFY(waitFor([&] {
+        shot = screenshot();
+        for (int row = 0; row < boardSize; ++row) {
+            for (int column = 0; column < boardSize; ++column) {
+                if (shows(shot, sample(row, column), hintSolid) || shows(shot, sample(row, column), hintBlank))
+                    return true;
+            }
+        }
+        return false;
+    }));
+    QList<QPoint> toggle;
+    int solutionCells = 0;
+    for (int row = 0; row < boardSize; ++row) {
+        for (int column = 0; column < boardSize; ++column) {
+            const QPoint at = sample(row, column);
+            const bool markedSolid = shows(shot, at, solid);
+            const bool wrongSolid = shows(shot, at, hintBlank);
+            const bool missing = shows(shot, at, hintSolid);
+            QVERIFY2(markedSolid || wrongSolid || missing || shows(shot, at, undecided) || shows(shot, at, blank),
+                     qPrintable(QStringLiteral("cell %1,%2").arg(row).arg(column)));
+            QVERIFY(row > 0 || column > 2 || markedSolid || wrongSolid);
+            solutionCells += (markedSolid || missing) ? 1 : 0;
+            if (wrongSolid || missing)
+                toggle << QPoint(column, row);
+        }
+    }
+    QVERIFY(solutionCells > 0);
+    clickSolutionButton();
+    QVERIFY(waitFor([&] {
+        shot = screenshot();
+        return !shows(shot, sample(toggle.first().y(), toggle.first().x()), hintSolid)
+            && !shows(shot, sample(toggle.first().y(), toggle.first().x()), hintBlank);
+    }));
+
+    // One click per cell that differs from the solution; the release of the
+    // last one finds the puzzle solved.
+    for (int i = 0; i < toggle.size(); ++i) {
+        const QPoint cell = toggle.at(i);
+        const bool wasSolid = shows(screenshot(), sample(cell.y(), cell.x()), solid);
+        press(1, {cell});
+        if (i + 1 < toggle.size()) {
+            QVERIFY(waitFor([&] {
+                return shows(screenshot(), sample(cell.y(), cell.x()), wasSolid ? undecided : solid);
+            }));
+        }
+    }
+    QString wellDone;
+    QVERIFY(waitFor([&] { return !(wellDone = windowWithTitle(QStringLiteral("Well done"))).isEmpty(); }));
+    shot = screenshot();
+    shot.save(shots.filePath(QStringLiteral("solved.png")));
+    xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), wellDone});
+    xdo({QStringLiteral("key"), QStringLiteral("Return")});
+    QVERIFY(waitFor([] { return windowWithTitle(QStringLiteral("Well done")).isEmpty(); }));
+
+    // Quit from the menu: no question after a solved puzzle, exit status 0.
+    xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
+    xdo({QStringLiteral("key"), QStringLiteral("alt+g")});
+    QThread::msleep(300);
+    xdo({QStringLiteral("key"), QStringLiteral("q")});
+    QVERIFY(game.waitForFinished(15000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_endtoend)
+#include "tst_endtoend.moc"
