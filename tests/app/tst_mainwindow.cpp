@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -68,6 +69,7 @@ private slots:
     void solvingShowsWellDone();
     void helpOpensOneWindowPerCall();
     void aboutNamesProgramAndVersion();
+    void resourcesAreThere();
 
 private:
     QString confPath() const;
@@ -742,6 +744,15 @@ void tst_mainwindow::aboutNamesProgramAndVersion()
     QVERIFY(*answered);
     QVERIFY(text.contains(QStringLiteral("tallyweft " TALLYWEFT_VERSION)));
     QVERIFY(text.contains(QStringLiteral("Made by the tallyweft developers")));
+}
+
+void tst_mainwindow::resourcesAreThere()
+{
+    QImageReader icon(QStringLiteral(":/tallyweft.ico"));
+    QCOMPARE(icon.imageCount(), 1);
+    QCOMPARE(icon.read().size(), QSize(256, 256));
+    QCOMPARE(QImage(QStringLiteral(":/undo.png")).size(), QSize(512, 512));
+    QCOMPARE(QImage(QStringLiteral(":/redo.png")).size(), QSize(512, 512));
 }
 
 QTEST_MAIN(tst_mainwindow)
