@@ -20,10 +20,14 @@ void nonobutton_base::setColor(QColor color, QString text)
 {
     if (!text.isEmpty())
         setText(text);
-    setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3)")
-                      .arg(color.red())
-                      .arg(color.green())
-                      .arg(color.blue()));
+    const QString sheet = QStringLiteral("background-color: rgb(%1, %2, %3)")
+                              .arg(color.red())
+                              .arg(color.green())
+                              .arg(color.blue());
+    // Setting a sheet re-parses and re-polishes it even when it is unchanged,
+    // which a hover over a highlighted line would do for every cell.
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
 }
 
 void nonobutton_base::setSize(int side)

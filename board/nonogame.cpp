@@ -15,6 +15,14 @@ namespace {
 const QString boldLabel = QStringLiteral("QLabel { font-weight: bold; }");
 const QString plainLabel = QStringLiteral("QLabel { font-weight: regular; }");
 
+// Re-applying the same sheet would still re-polish the label and lay out
+// the whole grid again.
+void setLabelStyle(QLabel *label, const QString &sheet)
+{
+    if (label->styleSheet() != sheet)
+        label->setStyleSheet(sheet);
+}
+
 // Grid index of a cell row or column: one clue line before it and a spacer
 // after every five cells.
 int gridIndex(int line)
@@ -186,10 +194,13 @@ void nonogame::mouseMoved(int position)
 {
     if (position == hoverPosition)
         return;
-    if (hoverPosition >= 0)
-        highlightLines(hoverPosition / columns, hoverPosition % columns, false);
-    highlightLines(position / columns, position % columns, true);
+    const int previous = hoverPosition;
+    // The hover moves first, so that turning the old lines off already
+    // knows which of their cells and labels stay highlighted.
     hoverPosition = position;
+    if (previous >= 0)
+        highlightLines(previous / columns, previous % columns, false);
+    highlightLines(position / columns, position % columns, true);
 }
 
 void nonogame::checkSolution()
@@ -367,15 +378,23 @@ void nonogame::clearLayout()
 
 void nonogame::highlightLines(int row, int column, bool on)
 {
+    // Turning lines off leaves alone what the hovered lines still cover, so
+    // a move along a row or column restyles only the lines that change;
+    // the result is the same as turning the old lines off in full and the
+    // new ones on.
+    const int hoverRow = hoverPosition / columns;
+    const int hoverColumn = hoverPosition % columns;
     const QString &sheet = on ? boldLabel : plainLabel;
-    columnLabels.at(column)->setStyleSheet(sheet);
-    rowLabels.at(row)->setStyleSheet(sheet);
+    if (on || column != hoverColumn)
+        setLabelStyle(columnLabels.at(column), sheet);
+    if (on || row != hoverRow)
+        setLabelStyle(rowLabels.at(row), sheet);
     for (int i = 0; i < rows; ++i) {
         const int position = i * columns + column;
-        colorCell(position, cellStates.at(position), on);
+        colorCell(position, cellStates.at(position), on || i == hoverRow || column == hoverColumn);
     }
     for (int j = 0; j < columns; ++j) {
         const int position = row * columns + j;
-        colorCell(position, cellStates.at(position), on);
+        colorCell(position, cellStates.at(position), on || row == hoverRow || j == hoverColumn);
     }
 }

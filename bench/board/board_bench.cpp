@@ -90,19 +90,22 @@ void buildBoard(benchmark::State &state)
 }
 BENCHMARK(buildBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// One change of hovered cell, the repaint it causes included.
+// One change of hovered cell, the repaint it causes included: a jump that
+// changes both the row and the column, and a step to the next cell of the
+// row, the usual move of a pointer over the board.
 void hoverChange(benchmark::State &state)
 {
     boardWindow board;
     board.start();
-    const QPoint points[] = {board.centre(2, 3), board.centre(20, 17)};
+    const bool step = state.range(0) != 0;
+    const QPoint points[] = {board.centre(2, 3), step ? board.centre(2, 4) : board.centre(20, 17)};
     int next = 0;
     for (auto _ : state) {
         QTest::mouseMove(board.window.windowHandle(), points[next]);
         next = 1 - next;
     }
 }
-BENCHMARK(hoverChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(hoverChange)->ArgName("step")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The board's own share of a hover change: the cell's mousemove() handled by
 // the board, without the relayout and repaint that the event loop then does.
