@@ -10,6 +10,9 @@ nonobutton::nonobutton(QWidget *parent, int *strokeButton, bool *strokeStart)
 {
     setAcceptDrops(true);
     setMouseTracking(true);
+    // A focused push button would end a "stroke" on Space, running the
+    // solution check outside any drag; cells act on the mouse alone.
+    setFocusPolicy(Qt::NoFocus);
     setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255)"));
     dragSource = false;
 }

@@ -145,6 +145,8 @@ void nonogame::redo()
 
 void nonogame::showSolution()
 {
+    if (!puzzle)
+        return;
     const auto &solution = puzzle->solution();
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {

@@ -48,6 +48,7 @@ public:
     void restart();
     void undo();
     void redo();
+    // Both do nothing before the first game.
     void showSolution();
     void hideSolution();
 

@@ -118,7 +118,7 @@ void tst_settingsstore::loadsRawFile_data()
         << 20 << 20 << 0 << invalid << blank << undecided << invalid << invalid << 20;
     QTest::newRow("colour as a list") << QByteArray("[General]\ncolor%20blank=1, 2, 3\n") << 20 << 20 << 0
                                       << solid << invalid << undecided << hintSolid << hintBlank << 20;
-    // The stream ends after the colour's spec: what comes out is transparent
+    // The stream ends after the colour's format field: what comes out is transparent
     // black, which the board paints black, as it would an invalid colour.
     QTest::newRow("truncated colour value")
         << QByteArray("[General]\ncolor%20undecided=@Variant(\\0\\0\\0\\x43\\x1)\n") << 20 << 20 << 0

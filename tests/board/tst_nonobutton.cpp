@@ -4,7 +4,9 @@
 #include "nonobutton.h"
 #include "nonobutton_base.h"
 
+#include <QApplication>
 #include <QCommonStyle>
+#include <QHBoxLayout>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QPointer>
@@ -30,6 +32,7 @@ private slots:
     void foreignDragEnter_data();
     void foreignDragEnter();
     void strokeWithoutOwnEnterDoesNotSwallowLater();
+    void keyboardCannotEndAStroke();
 };
 
 void tst_nonobutton::freshBaseIsPlainSquare()
@@ -204,6 +207,27 @@ void tst_nonobutton::strokeWithoutOwnEnterDoesNotSwallowLater()
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&cell, &enter);
     QCOMPARE(solids.count(), 2);
+}
+
+void tst_nonobutton::keyboardCannotEndAStroke()
+{
+    int strokeButton = 0;
+    bool strokeStart = false;
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *cell = new nonobutton(nullptr, &strokeButton, &strokeStart);
+    layout->addWidget(cell);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy releases(cell, SIGNAL(released()));
+
+    QTest::mouseClick(cell, Qt::LeftButton);
+    QCOMPARE(releases.count(), 1);
+    // Space on a focused push button would emit released() outside a stroke.
+    QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+    QVERIFY(QApplication::focusWidget() != cell);
+    QCOMPARE(releases.count(), 1);
 }
 
 QTEST_MAIN(tst_nonobutton)
