@@ -1,0 +1,38 @@
+// libFuzzer target: arbitrary bytes as the settings file, checked against
+// the load rules. A broken rule aborts, so the fuzzer keeps the input.
+#include "settingsfilecheck.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Made once for the whole run and never freed: the check needs the
+// application object for as long as inputs arrive.
+settingsfilecheck *check = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    // The game reads its settings inside a QApplication, and some stored
+    // value types (pixmaps, cursors) can only be read inside one.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(*argc, *argv);
+    check = new settingsfilecheck;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString failure =
+        check->check(QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(size)));
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "settings loader broke a rule: %s\n", qPrintable(failure));
+        std::abort();
+    }
+    return 0;
+}

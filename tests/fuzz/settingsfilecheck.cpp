@@ -1,0 +1,154 @@
+#include "settingsfilecheck.h"
+
+#include "settingsstore.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+
+bool operator==(const displaySettings &a, const displaySettings &b)
+{
+    return a.solid == b.solid && a.blank == b.blank && a.undecided == b.undecided
+           && a.hintSolid == b.hintSolid && a.hintBlank == b.hintBlank && a.fieldSize == b.fieldSize;
+}
+
+bool operator==(const storedSettings &a, const storedSettings &b)
+{
+    return a.defaultWidth == b.defaultWidth && a.defaultHeight == b.defaultHeight
+           && a.clickMode == b.clickMode && a.display == b.display;
+}
+
+QString describe(const storedSettings &values)
+{
+    const displaySettings &d = values.display;
+    return QStringLiteral("width %1, height %2, click mode %3, colours %4 %5 %6 %7 %8, field size %9")
+        .arg(values.defaultWidth)
+        .arg(values.defaultHeight)
+        .arg(values.clickMode)
+        .arg(d.solid.name(QColor::HexArgb), d.blank.name(QColor::HexArgb), d.undecided.name(QColor::HexArgb),
+             d.hintSolid.name(QColor::HexArgb), d.hintBlank.name(QColor::HexArgb))
+        .arg(d.fieldSize);
+}
+
+// What the rules give for a size key: the stored integer when it lies in
+// 3..30, else 20.
+int expectedSize(const QSettings &raw, const QString &key)
+{
+    const int stored = raw.value(key, settingsStore::defaultSize).toInt();
+    return stored >= settingsStore::minimumSize && stored <= settingsStore::maximumSize
+               ? stored
+               : settingsStore::defaultSize;
+}
+
+// The colour model of a colour as Qt serialises it (its first byte), read
+// without loading the model as an enum value: a damaged file can give a
+// QColor a model that is no value of QColor::Spec.
+int serialisedSpec(const QColor &color)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << color;
+    return bytes.isEmpty() ? -1 : int(qint8(bytes.at(0)));
+}
+
+bool hasKnownSpec(const QColor &color)
+{
+    const int spec = serialisedSpec(color);
+    return spec >= QColor::Invalid && spec <= QColor::ExtendedRgb;
+}
+
+// What the rules give for a colour key: the default when the key is
+// missing, else the stored value converted to a colour, which is invalid
+// when the value does not convert -- or converts to a colour whose model
+// is unknown, which a damaged colour or brush record gives.
+QColor expectedColor(const QSettings &raw, const QString &key, const QColor &fallback)
+{
+    if (!raw.contains(key))
+        return fallback;
+    QVariant stored = raw.value(key);
+    if (!stored.convert(QMetaType::QColor)
+        || !hasKnownSpec(*static_cast<const QColor *>(stored.constData())))
+        return QColor();
+    return stored.value<QColor>();
+}
+
+} // namespace
+
+settingsfilecheck::settingsfilecheck()
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
+    QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
+    filePath = configHome.filePath(QStringLiteral("tallyweft/tallyweft.conf"));
+    QDir().mkpath(configHome.filePath(QStringLiteral("tallyweft")));
+}
+
+bool settingsfilecheck::writeFile(const QByteArray &contents)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(contents) != contents.size()
+        || !file.flush())
+        return false;
+    // QSettings rereads a file only when its size or modification time
+    // changed since it last read it, so every write gets a time of its own.
+    ++writes;
+    return file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + writes),
+                            QFileDevice::FileModificationTime);
+}
+
+QString settingsfilecheck::check(const QByteArray &contents)
+{
+    if (!writeFile(contents))
+        return QStringLiteral("cannot write %1").arg(filePath);
+    if (QSettings().fileName() != filePath)
+        return QStringLiteral("the game reads %1, not %2").arg(QSettings().fileName(), filePath);
+
+    const storedSettings loaded = settingsStore::load();
+    const QSettings raw(filePath, QSettings::IniFormat);
+    const displaySettings defaults = settingsStore::defaultDisplay();
+
+    storedSettings expected;
+    expected.defaultWidth = expectedSize(raw, QStringLiteral("width"));
+    expected.defaultHeight = expectedSize(raw, QStringLiteral("height"));
+    expected.clickMode = raw.value(QStringLiteral("clickMode"), 0).toInt();
+    expected.display.solid = expectedColor(raw, QStringLiteral("color solid"), defaults.solid);
+    expected.display.blank = expectedColor(raw, QStringLiteral("color blank"), defaults.blank);
+    expected.display.undecided = expectedColor(raw, QStringLiteral("color undecided"), defaults.undecided);
+    expected.display.hintSolid = expectedColor(raw, QStringLiteral("color hint solid"), defaults.hintSolid);
+    expected.display.hintBlank = expectedColor(raw, QStringLiteral("color hint blank"), defaults.hintBlank);
+    expected.display.fieldSize =
+        std::clamp(raw.value(QStringLiteral("field size"), settingsStore::defaultSize).toInt(),
+                   settingsStore::minimumFieldSize, settingsStore::maximumFieldSize);
+    const displaySettings &d = loaded.display;
+    for (const QColor *color : {&d.solid, &d.blank, &d.undecided, &d.hintSolid, &d.hintBlank}) {
+        if (!hasKnownSpec(*color))
+            return QStringLiteral("loaded a colour of unknown model %1").arg(serialisedSpec(*color));
+    }
+    if (!(loaded == expected))
+        return QStringLiteral("loaded %1, the rules give %2").arg(describe(loaded), describe(expected));
+
+    const storedSettings again = settingsStore::load();
+    if (!(again == loaded))
+        return QStringLiteral("loaded %1, then %2").arg(describe(loaded), describe(again));
+
+    // The reload goes through the file, not through what QSettings holds.
+    settingsStore::save(loaded);
+    QFile saved(filePath);
+    if (!saved.open(QIODevice::ReadOnly))
+        return QStringLiteral("save left no readable %1").arg(filePath);
+    const QByteArray savedContents = saved.readAll();
+    saved.close();
+    if (!writeFile(savedContents))
+        return QStringLiteral("cannot write %1").arg(filePath);
+    const storedSettings reloaded = settingsStore::load();
+    if (!(reloaded == loaded))
+        return QStringLiteral("saved %1, reloaded %2").arg(describe(loaded), describe(reloaded));
+    return QString();
+}
