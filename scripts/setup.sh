@@ -51,3 +51,49 @@ fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer:
+# any report fails the run, leaks included (only Qt's and the system's own are
+# suppressed). The soak plays fewer games here, as every step is slower.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYWEFT_SANITIZE=ON \
+    -DTALLYWEFT_BUILD_BENCHMARKS=OFF
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
+    TALLYWEFT_SOAK_GAMES=60 \
+    ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+# Fuzzing for a bounded time, both targets side by side. The settings target
+# writes a file per input, so its folder goes on a memory file system where
+# there is one. A failing input is left in build-fuzz/artifacts/; keep it in
+# tests/fuzz/regressions/<target>/ so that the normal tests replay it.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYWEFT_FUZZ=ON \
+    -DTALLYWEFT_BUILD_BENCHMARKS=OFF
+cmake --build build-fuzz -j"$jobs" --target fuzz_linesolver fuzz_settings
+fuzz_tmp=/tmp
+[ -d /dev/shm ] && [ -w /dev/shm ] && fuzz_tmp=/dev/shm
+fuzz() {
+    target=$1
+    shift
+    mkdir -p "build-fuzz/corpus/$target" build-fuzz/artifacts
+    TMPDIR=$fuzz_tmp LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
+        "build-fuzz/tests/fuzz/fuzz_$target" -max_total_time=50 -print_final_stats=1 \
+        -artifact_prefix="build-fuzz/artifacts/$target-" "$@" \
+        "build-fuzz/corpus/$target" "tests/fuzz/corpus/$target" "tests/fuzz/regressions/$target" \
+        >"build-fuzz/fuzz_$target.log" 2>&1
+}
+fuzz linesolver &
+linesolver_fuzzer=$!
+fuzz_status=0
+fuzz settings -dict=tests/fuzz/settings.dict || fuzz_status=1
+wait "$linesolver_fuzzer" || fuzz_status=1
+for target in linesolver settings; do
+    echo "fuzz_$target:"
+    grep -E '^(Done|stat::number_of_executed_units)|ERROR|runtime error|failed|broke|disagrees' \
+        "build-fuzz/fuzz_$target.log" || true
+done
+if [ "$fuzz_status" -ne 0 ]; then
+    echo "fuzzing found a failing input; see build-fuzz/fuzz_*.log and build-fuzz/artifacts/" >&2
+    exit 1
+fi

@@ -1,0 +1,174 @@
+// The settings file is outside input and its folder may not be writable.
+// Values the load rules do not accept give their documented fallback (the
+// cases the loader's own table leaves out), and a save that cannot reach
+// the disk is lost without a word and without a crash. Tests run as root,
+// which ignores permission bits, so an unwritable place is made of things
+// no one can write through: a folder where the file should be, a file
+// where a folder should be, a path inside /proc.
+
+#include "settingsstore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_settingsrobustness : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void unacceptedValueFallsBack_data();
+    void unacceptedValueFallsBack();
+    void unwritableStoreLosesTheSave_data();
+    void unwritableStoreLosesTheSave();
+
+private:
+    QString confPath() const;
+    void writeConf(const QByteArray &contents);
+    // The native store's user folder for the next QSettings objects.
+    static void useConfigHome(const QString &path);
+
+    QTemporaryDir configHome;
+    int writes = 0;
+};
+
+void tst_settingsrobustness::initTestCase()
+{
+    QVERIFY(configHome.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
+    QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
+    QCOMPARE(QSettings().fileName(), confPath());
+}
+
+void tst_settingsrobustness::init()
+{
+    useConfigHome(configHome.path());
+    QDir(configHome.filePath(QStringLiteral("tallyweft"))).removeRecursively();
+    QFile::remove(configHome.filePath(QStringLiteral("tallyweft")));
+}
+
+void tst_settingsrobustness::cleanup()
+{
+    useConfigHome(configHome.path());
+}
+
+void tst_settingsrobustness::useConfigHome(const QString &path)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
+}
+
+QString tst_settingsrobustness::confPath() const
+{
+    return configHome.filePath(QStringLiteral("tallyweft/tallyweft.conf"));
+}
+
+void tst_settingsrobustness::writeConf(const QByteArray &contents)
+{
+    QVERIFY(QDir().mkpath(configHome.filePath(QStringLiteral("tallyweft"))));
+    QFile file(confPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(contents), qint64(contents.size()));
+    QVERIFY(file.flush());
+    // QSettings rereads a file only when its size or time changed.
+    ++writes;
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-2).addSecs(writes),
+                             QFileDevice::FileModificationTime));
+}
+
+void tst_settingsrobustness::unacceptedValueFallsBack_data()
+{
+    QTest::addColumn<QByteArray>("conf");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("clickMode");
+    QTest::addColumn<QColor>("solid");
+    QTest::addColumn<QColor>("hintBlank");
+    QTest::addColumn<int>("fieldSize");
+
+    const QColor solid(50, 50, 150), hintBlank(255, 0, 0), invalid;
+
+    QTest::newRow("empty values") << QByteArray("[General]\nwidth=\nheight=\nclickMode=\n"
+                                                "color%20solid=\nfield%20size=\n")
+                                  << 20 << 20 << 0 << invalid << hintBlank << 15;
+    QTest::newRow("invalid variants")
+        << QByteArray("[General]\nwidth=@Invalid()\nclickMode=@Invalid()\ncolor%20hint%20blank=@Invalid()\n"
+                      "field%20size=@Invalid()\n")
+        << 20 << 20 << 0 << solid << invalid << 15;
+    // A colour record whose colour model is no known one, once in a colour
+    // and once in a brush: unreadable, so an invalid colour.
+    QTest::newRow("colour of unknown model")
+        << QByteArray("[General]\ncolor%20solid=@Variant(\\0\\0\\0\\x43\\x23\\xff\\xff\\0\\0\\xff\\xff\\0\\0\\0\\0)\n")
+        << 20 << 20 << 0 << invalid << hintBlank << 20;
+    QTest::newRow("brush of unknown model")
+        << QByteArray("[General]\ncolor%20hint%20blank=@Variant(\\0\\0\\0\\x42\\x1\\xff\\xff\\xff\\xff\\xff\\xff"
+                      "\\xff\\xff\\xff\\xff\\0\\0)\n")
+        << 20 << 20 << 0 << solid << invalid << 20;
+}
+
+void tst_settingsrobustness::unacceptedValueFallsBack()
+{
+    QFETCH(QByteArray, conf);
+    writeConf(conf);
+
+    const storedSettings loaded = settingsStore::load();
+
+    QTEST(loaded.defaultWidth, "width");
+    QTEST(loaded.defaultHeight, "height");
+    QTEST(loaded.clickMode, "clickMode");
+    QTEST(loaded.display.solid, "solid");
+    QTEST(loaded.display.hintBlank, "hintBlank");
+    QTEST(loaded.display.fieldSize, "fieldSize");
+}
+
+void tst_settingsrobustness::unwritableStoreLosesTheSave_data()
+{
+    QTest::addColumn<QString>("blocker");
+
+    QTest::newRow("a folder where the file goes") << QStringLiteral("folder at file");
+    QTest::newRow("a file where the folder goes") << QStringLiteral("file at folder");
+    QTest::newRow("a config home inside /proc") << QStringLiteral("proc");
+}
+
+void tst_settingsrobustness::unwritableStoreLosesTheSave()
+{
+    QFETCH(QString, blocker);
+
+    if (blocker == QLatin1String("folder at file")) {
+        QVERIFY(QDir().mkpath(confPath()));
+    } else if (blocker == QLatin1String("file at folder")) {
+        QFile file(configHome.filePath(QStringLiteral("tallyweft")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+        useConfigHome(QStringLiteral("/proc/self/tallyweft-config"));
+    }
+
+    storedSettings changed;
+    changed.defaultWidth = 7;
+    changed.defaultHeight = 9;
+    changed.clickMode = 1;
+    changed.display = settingsStore::defaultDisplay();
+    changed.display.solid = QColor(1, 2, 3);
+    changed.display.fieldSize = 33;
+    settingsStore::save(changed);
+
+    // Nothing reached the disk, so the next start reads the defaults. (The
+    // running process still sees the change: QSettings keeps unwritten
+    // changes in memory, as the main window keeps its working values.)
+    const QFileInfo conf(QSettings().fileName());
+    QVERIFY(!conf.isFile());
+    if (blocker == QLatin1String("folder at file"))
+        QVERIFY(QDir(conf.filePath()).isEmpty());
+    else if (blocker == QLatin1String("file at folder"))
+        QCOMPARE(QFileInfo(conf.path()).size(), qint64(0));
+}
+
+QTEST_MAIN(tst_settingsrobustness)
+#include "tst_settingsrobustness.moc"
