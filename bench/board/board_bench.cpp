@@ -6,6 +6,7 @@
 
 #include "acceptance.h"
 #include "displaysettings.h"
+#include "dragstroke.h"
 #include "nonobutton.h"
 #include "nonogame.h"
 #include "randomsource.h"
@@ -16,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -135,14 +135,8 @@ void rowStroke(benchmark::State &state)
     QVector<QPoint> points;
     for (int column = 0; column < size; ++column)
         points << board.centre(0, column);
-    for (auto _ : state) {
-        QTimer::singleShot(0, [window, &points] {
-            for (int i = 1; i < points.size(); ++i)
-                QTest::mouseMove(window, points.at(i));
-            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, points.last());
-        });
-        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, points.first());
-    }
+    for (auto _ : state)
+        dragStroke(window, Qt::LeftButton, points);
 }
 BENCHMARK(rowStroke)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "boardwindow.h"
 
 #include "acceptance.h"
+#include "dragstroke.h"
 #include "nonobutton.h"
 #include "nonogame.h"
 #include "randomsource.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -155,18 +155,8 @@ void boardwindow::click(int row, int column, Qt::MouseButton button)
 
 void boardwindow::stroke(Qt::MouseButton button, const QVector<QPoint> &cells, bool cancel)
 {
-    QWindow *window = windowHandle();
     QVector<QPoint> points;
     for (const QPoint &cellAt : cells)
         points << cellCentre(cellAt.y(), cellAt.x());
-    // Runs inside the drag loop that the press below starts.
-    QTimer::singleShot(0, this, [window, points, button, cancel] {
-        for (int i = 1; i < points.size(); ++i)
-            QTest::mouseMove(window, points.at(i));
-        if (cancel)
-            QTest::keyClick(window, Qt::Key_Escape);
-        else
-            QTest::mouseRelease(window, button, Qt::NoModifier, points.last());
-    });
-    QTest::mousePress(window, button, Qt::NoModifier, points.first());
+    dragStroke(windowHandle(), button, points, cancel);
 }

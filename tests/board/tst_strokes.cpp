@@ -4,13 +4,13 @@
 // whose in-process drag loop delivers drag-enter events deterministically.
 
 #include "boardwindow.h"
+#include "dragstroke.h"
 #include "nonobutton.h"
 #include "nonogame.h"
 
 #include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
 
@@ -48,19 +48,10 @@ public:
 
     void stroke(Qt::MouseButton button, const QString &path, bool cancel)
     {
-        QWindow *window = windowHandle();
         QVector<QPoint> points;
         for (const QChar name : path)
             points << point(name);
-        QTimer::singleShot(0, this, [window, points, button, cancel] {
-            for (int i = 1; i < points.size(); ++i)
-                QTest::mouseMove(window, points.at(i));
-            if (cancel)
-                QTest::keyClick(window, Qt::Key_Escape);
-            else
-                QTest::mouseRelease(window, button, Qt::NoModifier, points.last());
-        });
-        QTest::mousePress(window, button, Qt::NoModifier, points.first());
+        dragStroke(windowHandle(), button, points, cancel);
     }
 
     int strokeButton = 1;
