@@ -140,7 +140,6 @@ void tst_nonogame::gridGeometry()
     QVERIFY(qobject_cast<nonobutton *>(grid->itemAtPosition(lastRow, lastColumn)->widget()));
     QCOMPARE(grid->count(), columns + rows + columns * rows);
 
-    // The spacers make 2-pixel gaps between blocks of five cells.
     // Each spacer is a 2-pixel gap between blocks of five cells.
     for (const int g : spacerColumns)
         QCOMPARE(grid->cellRect(1, g).width(), 2);
