@@ -28,12 +28,15 @@ private:
     static QString run(const QString &program, const QStringList &arguments);
     static void xdo(const QStringList &arguments);
     static QImage screenshot();
+    static QString windowWith(const QString &property, const QString &value);
     static QString windowWithTitle(const QString &title);
-    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 15000);
+    static bool menuShown();
+    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 30000);
     static bool shows(const QImage &shot, const QPoint &cell, const QColor &color);
+    static QColor stateColor(const QImage &shot, const QPoint &cell);
     QPoint sample(int row, int column) const;
     void findCells(const QImage &shot);
-    void press(int button, const QList<QPoint> &cells);
+    bool press(int button, const QList<QPoint> &cells);
 
     QTemporaryDir configHome;
     QTemporaryDir shots;
@@ -75,19 +78,32 @@ QImage tst_endtoend::screenshot()
     return QImage(path);
 }
 
-// The main window has no title of its own, so the name is read from
-// _NET_WM_NAME, which Qt fills with the application name.
-QString tst_endtoend::windowWithTitle(const QString &title)
+// The first of the game's visible windows whose X property shows value.
+QString tst_endtoend::windowWith(const QString &property, const QString &value)
 {
     const QStringList ids = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                                              QStringLiteral("--class"), QStringLiteral("tallyweft")})
                                 .split('\n', Qt::SkipEmptyParts);
     for (const QString &id : ids) {
-        const QString name = run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_NAME")});
-        if (name.contains(QStringLiteral("\"%1\"").arg(title)))
+        if (run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, property}).contains(value))
             return id;
     }
     return QString();
+}
+
+// The main window has no title of its own, so the name is read from
+// _NET_WM_NAME, which Qt fills with the application name.
+QString tst_endtoend::windowWithTitle(const QString &title)
+{
+    return windowWith(QStringLiteral("_NET_WM_NAME"), QStringLiteral("\"%1\"").arg(title));
+}
+
+// A menu opened from the menu bar is mapped as a drop-down menu window; once
+// it shows, the menu takes the keys.
+bool tst_endtoend::menuShown()
+{
+    return !windowWith(QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"))
+                .isEmpty();
 }
 
 bool tst_endtoend::waitFor(const std::function<bool()> &condition, int timeoutMs)
@@ -97,7 +113,7 @@ bool tst_endtoend::waitFor(const std::function<bool()> &condition, int timeoutMs
     while (clock.elapsed() < timeoutMs) {
         if (condition())
             return true;
-        QThread::msleep(100);
+        QThread::msleep(20);
     }
     return condition();
 }
@@ -108,6 +124,17 @@ bool tst_endtoend::shows(const QImage &shot, const QPoint &cell, const QColor &c
 {
     const QRgb pixel = shot.pixel(cell) & 0xffffff;
     return pixel == (color.rgb() & 0xffffff) || pixel == (color.darker(108).rgb() & 0xffffff);
+}
+
+// Which of the three state colours a cell shows, highlighted or not; invalid
+// for any other colour.
+QColor tst_endtoend::stateColor(const QImage &shot, const QPoint &cell)
+{
+    for (const QColor &color : {solid, blank, undecided}) {
+        if (shows(shot, cell, color))
+            return color;
+    }
+    return QColor();
 }
 
 // Off the centre, clear of the "X" that a blank cell shows there, and inside
@@ -154,27 +181,36 @@ void tst_endtoend::findCells(const QImage &shot)
 }
 
 // One stroke: press on the first cell, move across the others, release.
-void tst_endtoend::press(int button, const QList<QPoint> &cells)
+// Each step waits for the game: the pressed cell changes colour once the
+// press is handled, and so the drag runs; each cell entered then takes the
+// colour the stroke gives. Returns whether every step showed.
+bool tst_endtoend::press(int button, const QList<QPoint> &cells)
 {
     const QString buttonText = QString::number(button);
     const auto moveTo = [](const QPoint &point) {
         xdo({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
     };
-    QPoint at(cellXs.at(cells.first().x()), cellYs.at(cells.first().y()));
+    const auto centre = [this](const QPoint &cell) { return QPoint(cellXs.at(cell.x()), cellYs.at(cell.y())); };
+    const auto cellSample = [this](const QPoint &cell) { return sample(cell.y(), cell.x()); };
+
+    const QColor before = stateColor(screenshot(), cellSample(cells.first()));
+    QPoint at = centre(cells.first());
     moveTo(at);
-    QThread::msleep(50);
     xdo({QStringLiteral("mousedown"), buttonText});
-    QThread::msleep(150);
-    for (int i = 1; i < cells.size(); ++i) {
-        const QPoint next(cellXs.at(cells.at(i).x()), cellYs.at(cells.at(i).y()));
-        for (int step = 1; step <= 4; ++step) {
+    QColor strokeColor;
+    bool shown = waitFor([&] {
+        strokeColor = stateColor(screenshot(), cellSample(cells.first()));
+        return strokeColor.isValid() && strokeColor != before;
+    });
+    for (int i = 1; shown && i < cells.size(); ++i) {
+        const QPoint next = centre(cells.at(i));
+        for (int step = 1; step <= 4; ++step)
             moveTo(at + (next - at) * step / 4);
-            QThread::msleep(40);
-        }
+        shown = waitFor([&] { return shows(screenshot(), cellSample(cells.at(i)), strokeColor); });
         at = next;
     }
     xdo({QStringLiteral("mouseup"), buttonText});
-    QThread::msleep(100);
+    return shown;
 }
 
 void tst_endtoend::initTestCase()
@@ -221,7 +257,7 @@ void tst_endtoend::playAndSolveASmallPuzzle()
     // (the box with the focus) and 5 rows.
     xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
     xdo({QStringLiteral("key"), QStringLiteral("alt+g")});
-    QThread::msleep(300);
+    QVERIFY(waitFor(menuShown));
     xdo({QStringLiteral("key"), QStringLiteral("n")});
     QVERIFY(waitFor([] { return !windowWithTitle(QStringLiteral("Puzzle dimensions")).isEmpty(); }));
     const QString size = QString::number(boardSize);
@@ -236,7 +272,7 @@ void tst_endtoend::playAndSolveASmallPuzzle()
     }));
 
     // A left stroke across the top row paints three cells solid.
-    press(1, {QPoint(0, 0), QPoint(1, 0), QPoint(2, 0)});
+    QVERIFY(press(1, {QPoint(0, 0), QPoint(1, 0), QPoint(2, 0)}));
     QVERIFY(waitFor([&] {
         shot = screenshot();
         return shows(shot, sample(0, 0), solid) && shows(shot, sample(0, 1), solid) && shows(shot, sample(0, 2), solid);
@@ -265,28 +301,23 @@ void tst_endtoend::playAndSolveASmallPuzzle()
         }
     }
     QVERIFY(solutionButton.x() > 0);
-    const auto clickSolutionButton = [&] {
-        xdo({QStringLiteral("mousemove"), QString::number(solutionButton.x()), QString::number(solutionButton.y())});
-        xdo({QStringLiteral("click"), QStringLiteral("1")});
-        QThread::msleep(100);
-        xdo({QStringLiteral("mousemove"), QStringLiteral("1000"), QStringLiteral("740")});
-    };
-
 
     // A right stroke down the left column marks two cells blank.
-    press(3, {QPoint(0, 3), QPoint(0, 4)});
+    QVERIFY(press(3, {QPoint(0, 3), QPoint(0, 4)}));
     QVERIFY(waitFor([&] {
         shot = screenshot();
         return shows(shot, sample(3, 0), blank) && shows(shot, sample(4, 0), blank);
     }));
     QVERIFY(shows(shot, sample(0, 0), solid));
 
-    // Hovering over the centre cell highlights its row and column.
-    xdo({QStringLiteral("mousemove"), QString::number(cellXs.at(2)), QString::number(cellYs.at(2))});
-    QThread::msleep(100);
-    xdo({QStringLiteral("mousemove"), QString::number(cellXs.at(2) + 2), QString::number(cellYs.at(2) + 2)});
+    // Hovering over the centre cell highlights its row and column. The
+    // pointer moves within the cell on every look, so that the game sees a
+    // move there however the end of the stroke before was handled.
     const QRgb darkerUndecided = undecided.darker(108).rgb() & 0xffffff;
+    int nudge = 0;
     QVERIFY(waitFor([&] {
+        nudge = 2 - nudge;
+        xdo({QStringLiteral("mousemove"), QString::number(cellXs.at(2) + nudge), QString::number(cellYs.at(2) + nudge)});
         shot = screenshot();
         return (shot.pixel(sample(2, 4)) & 0xffffff) == darkerUndecided
             && (shot.pixel(sample(4, 2)) & 0xffffff) == darkerUndecided;
@@ -296,6 +327,11 @@ void tst_endtoend::playAndSolveASmallPuzzle()
 
     // With the solution shown, the missing solids take the hint colour; with
     // the marks made so far that gives the whole solution.
+    const auto clickSolutionButton = [&] {
+        xdo({QStringLiteral("mousemove"), QString::number(solutionButton.x()), QString::number(solutionButton.y())});
+        xdo({QStringLiteral("click"), QStringLiteral("1")});
+        xdo({QStringLiteral("mousemove"), QStringLiteral("1000"), QStringLiteral("740")});
+    };
     clickSolutionButton();
     QVERIFY(waitFor([&] {
         shot = screenshot();
@@ -336,7 +372,7 @@ void tst_endtoend::playAndSolveASmallPuzzle()
     for (int i = 0; i < toggle.size(); ++i) {
         const QPoint cell = toggle.at(i);
         const bool wasSolid = shows(screenshot(), sample(cell.y(), cell.x()), solid);
-        press(1, {cell});
+        QVERIFY(press(1, {cell}));
         if (i + 1 < toggle.size()) {
             QVERIFY(waitFor([&] {
                 return shows(screenshot(), sample(cell.y(), cell.x()), wasSolid ? undecided : solid);
@@ -354,7 +390,7 @@ void tst_endtoend::playAndSolveASmallPuzzle()
     // Quit from the menu: no question after a solved puzzle, exit status 0.
     xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
     xdo({QStringLiteral("key"), QStringLiteral("alt+g")});
-    QThread::msleep(300);
+    QVERIFY(waitFor(menuShown));
     xdo({QStringLiteral("key"), QStringLiteral("q")});
     QVERIFY(game.waitForFinished(15000));
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
