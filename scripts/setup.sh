@@ -77,10 +77,12 @@ fuzz() {
     target=$1
     shift
     mkdir -p "build-fuzz/corpus/$target" build-fuzz/artifacts
+    # New inputs go to the first folder; the kept ones only seed the run.
+    corpora=("build-fuzz/corpus/$target" "tests/fuzz/corpus/$target")
+    [ -d "tests/fuzz/regressions/$target" ] && corpora+=("tests/fuzz/regressions/$target")
     TMPDIR=$fuzz_tmp LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
         "build-fuzz/tests/fuzz/fuzz_$target" -max_total_time=50 -print_final_stats=1 \
-        -artifact_prefix="build-fuzz/artifacts/$target-" "$@" \
-        "build-fuzz/corpus/$target" "tests/fuzz/corpus/$target" "tests/fuzz/regressions/$target" \
+        -artifact_prefix="build-fuzz/artifacts/$target-" "$@" "${corpora[@]}" \
         >"build-fuzz/fuzz_$target.log" 2>&1
 }
 fuzz linesolver &

@@ -13,10 +13,23 @@
 
 namespace {
 
+// Colours compare as Qt serialises them: an extended-RGB colour read from
+// a damaged record can hold NaN components, which QColor's own comparison
+// finds unequal even to themselves.
+QByteArray serialised(const QColor &color)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << color;
+    return bytes;
+}
+
 bool operator==(const displaySettings &a, const displaySettings &b)
 {
-    return a.solid == b.solid && a.blank == b.blank && a.undecided == b.undecided
-           && a.hintSolid == b.hintSolid && a.hintBlank == b.hintBlank && a.fieldSize == b.fieldSize;
+    return serialised(a.solid) == serialised(b.solid) && serialised(a.blank) == serialised(b.blank)
+           && serialised(a.undecided) == serialised(b.undecided)
+           && serialised(a.hintSolid) == serialised(b.hintSolid)
+           && serialised(a.hintBlank) == serialised(b.hintBlank) && a.fieldSize == b.fieldSize;
 }
 
 bool operator==(const storedSettings &a, const storedSettings &b)
@@ -52,9 +65,7 @@ int expectedSize(const QSettings &raw, const QString &key)
 // QColor a model that is no value of QColor::Spec.
 int serialisedSpec(const QColor &color)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << color;
+    const QByteArray bytes = serialised(color);
     return bytes.isEmpty() ? -1 : int(qint8(bytes.at(0)));
 }
 
@@ -103,9 +114,16 @@ bool settingsfilecheck::writeFile(const QByteArray &contents)
                             QFileDevice::FileModificationTime);
 }
 
+QByteArray settingsfilecheck::withColourRecordsOnly(const QByteArray &contents)
+{
+    // The record's first four bytes are its type: 0x43 is QColor.
+    QByteArray colourRecords = contents;
+    return colourRecords.replace("@Variant(", "@Variant(\\0\\0\\0\\x43");
+}
+
 QString settingsfilecheck::check(const QByteArray &contents)
 {
-    if (!writeFile(contents))
+    if (!writeFile(withColourRecordsOnly(contents)))
         return QStringLiteral("cannot write %1").arg(filePath);
     if (QSettings().fileName() != filePath)
         return QStringLiteral("the game reads %1, not %2").arg(QSettings().fileName(), filePath);

@@ -10,6 +10,15 @@
 // cell size 15..40, each value as stored where the rules accept it and its
 // default where the key is missing; loading twice gives the same, and what
 // was loaded survives a save and a reload unchanged.
+//
+// Every "@Variant(" record in the bytes is made a colour record (the type
+// the game writes) before the file is written: QSettings turns a record of
+// any type into an object of that type as soon as its section is read, and
+// Qt 5.15's readers of some of its own types crash on damaged records (a
+// failed huge allocation dereferenced inside QtGui, see
+// known-qt-crashes/). The game cannot guard against that without a settings
+// reader of its own, so those types are out of this check's reach; what a
+// colour record can hold stays in it.
 class settingsfilecheck
 {
 public:
@@ -24,6 +33,7 @@ public:
 
 private:
     bool writeFile(const QByteArray &contents);
+    static QByteArray withColourRecordsOnly(const QByteArray &contents);
 
     QTemporaryDir configHome;
     QString filePath;

@@ -36,24 +36,13 @@ qint64 residentKiB()
     return -1;
 }
 
-// A menu item, not the menu of the same name ("&Help" is both).
-QAction *actionNamed(const QWidget &window, const QString &text)
+template <typename T>
+T *child(const QWidget &window, const char *name)
 {
-    const auto actions = window.findChildren<QAction *>();
-    const auto found = std::find_if(actions.begin(), actions.end(), [&text](const QAction *action) {
-        return action->text() == text && !action->menu();
-    });
-    return found == actions.end() ? nullptr : *found;
-}
-
-QPushButton *buttonNamed(const QWidget &window, const QString &text)
-{
-    const auto buttons = window.findChildren<QPushButton *>();
-    for (QPushButton *button : buttons) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no %s in the main window", name);
+    return found;
 }
 
 int visibleHelpWindows()
@@ -169,7 +158,7 @@ void tst_soak::playOneGame(MainWindow &window, int game)
     nextColumns = 3 + game % 28;
     nextRows = 3 + (game * 11) % 28;
     const int answeredBefore = dimensionDialogsAnswered;
-    actionNamed(window, QStringLiteral("&New game"))->trigger();
+    child<QAction>(window, "newGameAction")->trigger();
     QCOMPARE(dimensionDialogsAnswered, answeredBefore + 1);
 
     const QList<nonobutton *> cells = cellsInReadingOrder(window);
@@ -178,24 +167,26 @@ void tst_soak::playOneGame(MainWindow &window, int game)
     stroke(window, Qt::LeftButton, {cells.at(0), cells.at(1), cells.at(2)});
     stroke(window, Qt::RightButton, {cells.at(last), cells.at(last - 1)});
     QTest::mouseMove(window.windowHandle(), cells.at(nextColumns + 1)->mapTo(&window, QPoint(3, 3)));
+    QVERIFY(child<QPushButton>(window, "undoButton")->isEnabled());
 
-    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-
-    // A stroke may have solved a small puzzle, which disables the button.
-    QPushButton *show = buttonNamed(window, QStringLiteral("Show solution"));
-    QVERIFY(show);
+    // A stroke may have solved a small puzzle, which ends the game: then
+    // undo, redo and the solution button do nothing.
+    QPushButton *show = child<QPushButton>(window, "solutionButton");
     if (show->isEnabled()) {
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(child<QPushButton>(window, "redoButton")->isEnabled());
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+
         show->click();
         QCOMPARE(show->text(), QStringLiteral("Hide solution"));
         show->click();
         QCOMPARE(show->text(), QStringLiteral("Show solution"));
     }
-    actionNamed(window, QStringLiteral("&Restart game"))->trigger();
+    child<QAction>(window, "restartAction")->trigger();
 
     if (game % 10 == 0) {
-        actionNamed(window, QStringLiteral("&Help"))->trigger();
+        child<QAction>(window, "helpAction")->trigger();
         QCOMPARE(visibleHelpWindows(), 1);
         const auto windows = QApplication::topLevelWidgets();
         for (QWidget *help : windows) {
