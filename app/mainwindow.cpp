@@ -282,11 +282,13 @@ void MainWindow::quit()
     std::exit(0);
 }
 
-// The window is kept after closing (only hidden), like any top-level widget
-// without the delete-on-close attribute.
+// Each call opens one more window. Closing one deletes it: a hidden window
+// kept for the rest of the run would hold its backing store, several MB
+// each, for nothing.
 void MainWindow::help()
 {
     auto *window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(tr("Help"));
     auto *windowLayout = new QHBoxLayout(window);
     windowLayout->addWidget(new QLabel(tr(

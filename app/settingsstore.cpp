@@ -1,5 +1,6 @@
 #include "settingsstore.h"
 
+#include <QDataStream>
 #include <QSettings>
 
 #include <algorithm>
@@ -13,9 +14,23 @@ int sizeOrDefault(int size)
     return size;
 }
 
+// Qt reads a stored colour or brush record without checking its colour
+// model, so a damaged file can yield a QColor whose model is no QColor::Spec
+// value, and copying that is undefined. The model is the first byte that
+// Qt writes for a colour; a colour without a known one reads as an
+// unreadable colour.
 QColor colorValue(const QSettings &store, const QString &key, const QColor &fallback)
 {
-    return store.value(key, fallback).value<QColor>();
+    QVariant stored = store.value(key, fallback);
+    if (!stored.convert(QMetaType::QColor))
+        return QColor();
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << *static_cast<const QColor *>(stored.constData());
+    const int spec = bytes.isEmpty() ? -1 : qint8(bytes.at(0));
+    if (spec < QColor::Invalid || spec > QColor::ExtendedRgb)
+        return QColor();
+    return stored.value<QColor>();
 }
 
 } // namespace
