@@ -1,7 +1,9 @@
 #include "settingsstore.h"
 
 #include <QDataStream>
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -33,6 +35,68 @@ QColor colorValue(const QSettings &store, const QString &key, const QColor &fall
     return stored.value<QColor>();
 }
 
+// Whether Qt may decode one stored text: a "@Variant(" record must hold a
+// colour, the only kind this store writes, or a brush of one plain colour,
+// which also reads as a colour; brushes of gradients and textures carry
+// lists and images, whose decoders a damaged record can crash. This store
+// never writes a "@DateTime(" record.
+bool isSafeRecord(const QString &text)
+{
+    if (!text.endsWith(QLatin1Char(')')))
+        return true;
+    if (text.startsWith(QLatin1String("@XateTime(")))
+        return false;
+    if (!text.startsWith(QLatin1String("@Xariant(")))
+        return true;
+    QByteArray record = text.midRef(9).toLatin1();
+    QDataStream stream(&record, QIODevice::ReadOnly);
+    quint32 type = 0;
+    stream >> type;
+    if (stream.status() == QDataStream::Ok && type == QMetaType::QColor)
+        return true;
+    quint8 brushStyle = 0;
+    stream >> brushStyle;
+    return stream.status() == QDataStream::Ok && type == QMetaType::QBrush
+        && brushStyle != Qt::LinearGradientPattern && brushStyle != Qt::RadialGradientPattern
+        && brushStyle != Qt::ConicalGradientPattern && brushStyle != Qt::TexturePattern;
+}
+
+// Qt decodes the "@Variant(" records of a whole section when one of its
+// keys is read, and of every section before it saves, and its decoders of
+// some of its own types crash on a damaged record (a huge allocation). So
+// the file is first read with those records renamed, which Qt hands over
+// as plain text, and checked here. A damaged file is moved aside to
+// "<file>.damaged", where it can still be looked at, and the defaults apply.
+void setAsideIfDamaged(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QByteArray contents = file.readAll();
+    file.close();
+    if (!contents.contains("@Variant(") && !contents.contains("@DateTime("))
+        return;
+    contents.replace("@Variant(", "@Xariant(").replace("@DateTime(", "@XateTime(");
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(contents) != contents.size() || !copy.flush())
+        return;
+    bool damaged = false;
+    const QSettings text(copy.fileName(), QSettings::IniFormat);
+    for (const QString &key : text.allKeys()) {
+        const QVariant value = text.value(key);
+        // A value with commas comes as a list, each element a record of its own.
+        const QStringList parts = value.type() == QVariant::String ? QStringList(value.toString())
+                                                                   : value.toStringList();
+        for (const QString &part : parts)
+            damaged = damaged || !isSafeRecord(part);
+    }
+    if (damaged) {
+        const QString aside = path + QStringLiteral(".damaged");
+        QFile::remove(aside);
+        QFile::rename(path, aside);
+    }
+}
+
 } // namespace
 
 displaySettings settingsStore::defaultDisplay()
@@ -49,6 +113,7 @@ displaySettings settingsStore::defaultDisplay()
 
 storedSettings settingsStore::load()
 {
+    setAsideIfDamaged(QSettings().fileName());
     const QSettings store;
     const displaySettings defaults = defaultDisplay();
     storedSettings values;
@@ -72,6 +137,7 @@ storedSettings settingsStore::load()
 
 void settingsStore::save(const storedSettings &values)
 {
+    setAsideIfDamaged(QSettings().fileName());
     QSettings store;
     store.setValue(QStringLiteral("width"), values.defaultWidth);
     store.setValue(QStringLiteral("height"), values.defaultHeight);

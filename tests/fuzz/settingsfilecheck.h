@@ -12,13 +12,12 @@
 // was loaded survives a save and a reload unchanged.
 //
 // Every "@Variant(" record in the bytes is made a colour record (the type
-// the game writes) before the file is written: QSettings turns a record of
-// any type into an object of that type as soon as its section is read, and
-// Qt 5.15's readers of some of its own types crash on damaged records (a
-// failed huge allocation dereferenced inside QtGui, see
-// known-qt-crashes/). The game cannot guard against that without a settings
-// reader of its own, so those types are out of this check's reach; what a
-// colour record can hold stays in it.
+// the game writes) before the file is written: this check reads the raw
+// file with QSettings to know what the loader should return, and Qt 5.15's
+// readers of some of its own types crash on damaged records (see
+// known-qt-crashes/). The game itself sets such files aside before Qt
+// decodes them, which the settings robustness test covers; what a colour
+// record can hold stays in this check's reach.
 class settingsfilecheck
 {
 public:

@@ -26,6 +26,9 @@ private slots:
     void cleanup();
     void unacceptedValueFallsBack_data();
     void unacceptedValueFallsBack();
+    void damagedRecordsAreSetAside_data();
+    void damagedRecordsAreSetAside();
+    // Last: a lost save stays pending in the process's settings cache.
     void unwritableStoreLosesTheSave_data();
     void unwritableStoreLosesTheSave();
 
@@ -168,6 +171,59 @@ void tst_settingsrobustness::unwritableStoreLosesTheSave()
         QVERIFY(QDir(conf.filePath()).isEmpty());
     else if (blocker == QLatin1String("file at folder"))
         QCOMPARE(QFileInfo(conf.path()).size(), qint64(0));
+}
+
+void tst_settingsrobustness::damagedRecordsAreSetAside_data()
+{
+    QTest::addColumn<QByteArray>("conf");
+    QTest::addColumn<bool>("setAside");
+    QTest::addColumn<int>("width");
+
+    // Records of kinds this store never writes. Qt's decoders of such kinds
+    // can crash on a damaged record, as the last row's polygon of 1.7
+    // billion points did on a save, so any of them sets the file aside.
+    QTest::newRow("polygon record") << QByteArray("[General]\nwidth=7\nshape=@Variant(\\0\\0\\0G\\xff\\xff\\xff\\xff)\n")
+                                    << true << 20;
+    QTest::newRow("gradient brush in another section")
+        << QByteArray("[General]\nwidth=7\n[Other]\nfill=@Variant(\\0\\0\\0\\x42\\xf\\x1\\xff\\xff\\0\\0\\0\\0\\0\\0\\0\\0"
+                      "\\0\\0\\0\\0\\0\\0\\xff\\xff\\xff\\xff)\n")
+        << true << 20;
+    QTest::newRow("record in a list") << QByteArray("[General]\nwidth=7\nboth=1, @Variant(\\0\\0\\0G\\xff\\xff\\xff\\xff)\n")
+                                      << true << 20;
+    QTest::newRow("date record") << QByteArray("[General]\nwidth=7\nwhen=@DateTime(\\0\\0\\0\\x10\\0)\n") << true << 20;
+    QTest::newRow("colour record kept")
+        << QByteArray("[General]\nwidth=7\ncolor%20solid=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\0\\0\\xff\\xff\\0\\0\\0\\0)\n")
+        << false << 7;
+    QTest::newRow("plain brush kept")
+        << QByteArray("[General]\nwidth=7\ncolor%20blank=@Variant(\\0\\0\\0\\x42\\x1\\x1\\xff\\xff\\xff\\xff\\0\\0\\0\\0\\0\\0)\n")
+        << false << 7;
+    QFile crash(QFINDTESTDATA("../fuzz/known-qt-crashes/settings/huge-allocation-on-save"));
+    QVERIFY(crash.open(QIODevice::ReadOnly));
+    QTest::newRow("damaged record that crashed a save") << crash.readAll() << true << 20;
+}
+
+// A record that Qt's own decoders could crash on moves the file aside as
+// "tallyweft.conf.damaged", unchanged, and the defaults apply; a save then
+// writes a fresh file.
+void tst_settingsrobustness::damagedRecordsAreSetAside()
+{
+    QFETCH(QByteArray, conf);
+    QFETCH(bool, setAside);
+    writeConf(conf);
+
+    const storedSettings loaded = settingsStore::load();
+    QTEST(loaded.defaultWidth, "width");
+    QFile aside(confPath() + QStringLiteral(".damaged"));
+    QCOMPARE(aside.exists(), setAside);
+    if (setAside) {
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), conf);
+        QVERIFY(!QFile::exists(confPath()));
+    }
+
+    settingsStore::save(loaded);
+    QCOMPARE(settingsStore::load().defaultWidth, loaded.defaultWidth);
+    QVERIFY(QSettings().contains(QStringLiteral("field size")));
 }
 
 QTEST_MAIN(tst_settingsrobustness)
