@@ -17,8 +17,8 @@ int sizeOrDefault(int size)
 }
 
 // Qt reads a stored colour or brush record without checking its colour
-// model, so a damaged file can yield a QColor whose model is no QColor::Spec
-// value, and copying that is undefined. The model is the first byte that
+// model, so a damaged file can yield a QColor whose model is none of QColor's
+// models, and copying that is undefined. The model is the first byte that
 // Qt writes for a colour; a colour without a known one reads as an
 // unreadable colour.
 QColor colorValue(const QSettings &store, const QString &key, const QColor &fallback)
@@ -29,8 +29,8 @@ QColor colorValue(const QSettings &store, const QString &key, const QColor &fall
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << *static_cast<const QColor *>(stored.constData());
-    const int spec = bytes.isEmpty() ? -1 : qint8(bytes.at(0));
-    if (spec < QColor::Invalid || spec > QColor::ExtendedRgb)
+    const int model = bytes.isEmpty() ? -1 : qint8(bytes.at(0));
+    if (model < QColor::Invalid || model > QColor::ExtendedRgb)
         return QColor();
     return stored.value<QColor>();
 }

@@ -62,17 +62,17 @@ int expectedSize(const QSettings &raw, const QString &key)
 
 // The colour model of a colour as Qt serialises it (its first byte), read
 // without loading the model as an enum value: a damaged file can give a
-// QColor a model that is no value of QColor::Spec.
-int serialisedSpec(const QColor &color)
+// QColor a model that is none of QColor's models.
+int serialisedModel(const QColor &color)
 {
     const QByteArray bytes = serialised(color);
     return bytes.isEmpty() ? -1 : int(qint8(bytes.at(0)));
 }
 
-bool hasKnownSpec(const QColor &color)
+bool hasKnownModel(const QColor &color)
 {
-    const int spec = serialisedSpec(color);
-    return spec >= QColor::Invalid && spec <= QColor::ExtendedRgb;
+    const int model = serialisedModel(color);
+    return model >= QColor::Invalid && model <= QColor::ExtendedRgb;
 }
 
 // What the rules give for a colour key: the default when the key is
@@ -85,7 +85,7 @@ QColor expectedColor(const QSettings &raw, const QString &key, const QColor &fal
         return fallback;
     QVariant stored = raw.value(key);
     if (!stored.convert(QMetaType::QColor)
-        || !hasKnownSpec(*static_cast<const QColor *>(stored.constData())))
+        || !hasKnownModel(*static_cast<const QColor *>(stored.constData())))
         return QColor();
     return stored.value<QColor>();
 }
@@ -146,8 +146,8 @@ QString settingsfilecheck::check(const QByteArray &contents)
                    settingsStore::minimumFieldSize, settingsStore::maximumFieldSize);
     const displaySettings &d = loaded.display;
     for (const QColor *color : {&d.solid, &d.blank, &d.undecided, &d.hintSolid, &d.hintBlank}) {
-        if (!hasKnownSpec(*color))
-            return QStringLiteral("loaded a colour of unknown model %1").arg(serialisedSpec(*color));
+        if (!hasKnownModel(*color))
+            return QStringLiteral("loaded a colour of unknown model %1").arg(serialisedModel(*color));
     }
     if (!(loaded == expected))
         return QStringLiteral("loaded %1, the rules give %2").arg(describe(loaded), describe(expected));
