@@ -51,8 +51,8 @@ linemask spreadTowardsStart(linemask seeds, linemask through)
     return seeds;
 }
 
-// The cells c for which every one of c, c+1, ..., c+len-1 is in cells
-// (len >= 1), in log steps: each step doubles the span already checked.
+// The bits c for which every one of bits c, c+1, ..., c+len-1 is set in
+// cells (len >= 1), in log steps: each step doubles the span checked.
 linemask runsOf(linemask cells, std::uint64_t len)
 {
     for (std::uint64_t span = 1; span < len;) {
@@ -63,7 +63,8 @@ linemask runsOf(linemask cells, std::uint64_t len)
     return cells;
 }
 
-// The cells c for which one of c, c-1, ..., c-len+1 is in cells (len >= 1).
+// The bits c for which one of bits c, c+1, ..., c+len-1 is set in cells
+// (len >= 1).
 linemask spansOf(linemask cells, std::uint64_t len)
 {
     for (std::uint64_t span = 1; span < len;) {
