@@ -35,6 +35,11 @@ QColor colorValue(const QSettings &store, const QString &key, const QColor &fall
     return stored.value<QColor>();
 }
 
+// Stands in for '@' while the file is checked: Qt decodes a value only
+// when it starts with '@', so with the mark it hands every record over as
+// plain text.
+constexpr char recordMark = '\x01';
+
 // Whether Qt may decode one stored text: a "@Variant(" record must hold a
 // colour, the only kind this store writes, or a brush of one plain colour,
 // which also reads as a colour; brushes of gradients and textures carry
@@ -42,11 +47,11 @@ QColor colorValue(const QSettings &store, const QString &key, const QColor &fall
 // never writes a "@DateTime(" record.
 bool isSafeRecord(const QString &text)
 {
-    if (!text.endsWith(QLatin1Char(')')))
+    if (!text.startsWith(QLatin1Char(recordMark)) || !text.endsWith(QLatin1Char(')')))
         return true;
-    if (text.startsWith(QLatin1String("@XateTime(")))
+    if (text.midRef(1).startsWith(QLatin1String("DateTime(")))
         return false;
-    if (!text.startsWith(QLatin1String("@Xariant(")))
+    if (!text.midRef(1).startsWith(QLatin1String("Variant(")))
         return true;
     QByteArray record = text.midRef(9).toLatin1();
     QDataStream stream(&record, QIODevice::ReadOnly);
@@ -61,12 +66,46 @@ bool isSafeRecord(const QString &text)
         && brushStyle != Qt::ConicalGradientPattern && brushStyle != Qt::TexturePattern;
 }
 
+// The value of c as a digit of base, or -1.
+int digitValue(char c, int base)
+{
+    const int value = c >= '0' && c <= '9' ? c - '0'
+        : c >= 'a' && c <= 'f'             ? c - 'a' + 10
+        : c >= 'A' && c <= 'F'             ? c - 'A' + 10
+                                           : -1;
+    return value < base ? value : -1;
+}
+
+// Whether a backslash escape spells '@': Qt reads "\x40" and "\100" as one,
+// which would start a record that the mark cannot stand in for. Qt never
+// writes such an escape.
+bool hasEscapedAt(const QByteArray &contents)
+{
+    for (int i = 0; i < contents.size(); ++i) {
+        if (contents.at(i) != '\\' || ++i == contents.size())
+            continue;
+        const char kind = contents.at(i);
+        const int base = kind == 'x' ? 16 : digitValue(kind, 8) >= 0 ? 8 : 0;
+        if (base == 0)
+            continue; // a one-character escape, passed over with its character
+        if (base == 16)
+            ++i;
+        quint32 value = 0;
+        for (; i < contents.size() && digitValue(contents.at(i), base) >= 0; ++i)
+            value = value * quint32(base) + quint32(digitValue(contents.at(i), base));
+        --i; // the character after the digits may start the next escape
+        if ((value & 0xffff) == '@')
+            return true;
+    }
+    return false;
+}
+
 // Qt decodes the "@Variant(" records of a whole section when one of its
 // keys is read, and of every section before it saves, and its decoders of
 // some of its own types crash on a damaged record (a huge allocation). So
-// the file is first read with those records renamed, which Qt hands over
-// as plain text, and checked here. A damaged file is moved aside to
-// "<file>.damaged", where it can still be looked at, and the defaults apply.
+// the file is first read with every '@' marked, and its records checked
+// here. A damaged file is moved aside to "<file>.damaged", where it can
+// still be looked at, and the defaults apply.
 void setAsideIfDamaged(const QString &path)
 {
     QFile file(path);
@@ -74,21 +113,21 @@ void setAsideIfDamaged(const QString &path)
         return;
     QByteArray contents = file.readAll();
     file.close();
-    if (!contents.contains("@Variant(") && !contents.contains("@DateTime("))
-        return;
-    contents.replace("@Variant(", "@Xariant(").replace("@DateTime(", "@XateTime(");
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(contents) != contents.size() || !copy.flush())
-        return;
-    bool damaged = false;
-    const QSettings text(copy.fileName(), QSettings::IniFormat);
-    for (const QString &key : text.allKeys()) {
-        const QVariant value = text.value(key);
-        // A value with commas comes as a list, each element a record of its own.
-        const QStringList parts = value.type() == QVariant::String ? QStringList(value.toString())
-                                                                   : value.toStringList();
-        for (const QString &part : parts)
-            damaged = damaged || !isSafeRecord(part);
+    bool damaged = hasEscapedAt(contents);
+    if (!damaged && contents.contains('@')) {
+        contents.replace('@', recordMark);
+        QTemporaryFile copy;
+        if (!copy.open() || copy.write(contents) != contents.size() || !copy.flush())
+            return;
+        const QSettings text(copy.fileName(), QSettings::IniFormat);
+        for (const QString &key : text.allKeys()) {
+            const QVariant value = text.value(key);
+            // A value with commas comes as a list, each element a record of its own.
+            const QStringList parts = value.type() == QVariant::String ? QStringList(value.toString())
+                                                                       : value.toStringList();
+            for (const QString &part : parts)
+                damaged = damaged || !isSafeRecord(part);
+        }
     }
     if (damaged) {
         const QString aside = path + QStringLiteral(".damaged");

@@ -190,6 +190,14 @@ void tst_settingsrobustness::damagedRecordsAreSetAside_data()
         << true << 20;
     QTest::newRow("record in a list") << QByteArray("[General]\nwidth=7\nboth=1, @Variant(\\0\\0\\0G\\xff\\xff\\xff\\xff)\n")
                                       << true << 20;
+    QTest::newRow("escaped at sign") << QByteArray("[General]\nwidth=7\nshape=\\x40Variant(\\0\\0\\0G\\xff\\xff\\xff\\xff)\n")
+                                     << true << 20;
+    QTest::newRow("octal at sign") << QByteArray("[General]\nwidth=7\nshape=\\100Variant(\\0\\0\\0G\\xff\\xff\\xff\\xff)\n")
+                                   << true << 20;
+    QTest::newRow("escaped letter") << QByteArray("[General]\nwidth=7\nshape=@V\\x61riant(\\0\\0\\0G\\xff\\xff\\xff\\xff)\n")
+                                    << true << 20;
+    QTest::newRow("plain text with at signs kept") << QByteArray("[General]\nwidth=7\nnote=@@mail@example.org\n")
+                                                   << false << 7;
     QTest::newRow("date record") << QByteArray("[General]\nwidth=7\nwhen=@DateTime(\\0\\0\\0\\x10\\0)\n") << true << 20;
     QTest::newRow("colour record kept")
         << QByteArray("[General]\nwidth=7\ncolor%20solid=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\0\\0\\xff\\xff\\0\\0\\0\\0)\n")
