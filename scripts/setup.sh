@@ -99,3 +99,7 @@ if [ "$fuzz_status" -ne 0 ]; then
     echo "fuzzing found a failing input; see build-fuzz/fuzz_*.log and build-fuzz/artifacts/" >&2
     exit 1
 fi
+
+# Reached only when every suite passed and the fuzzers found nothing.
+count_tests() { ctest --test-dir "$1" -N | awk '/^Total Tests:/ { print $3 }'; }
+echo "tests: $(($(count_tests build) + $(count_tests build-asan))) passed, 0 failed"
