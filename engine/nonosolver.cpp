@@ -30,9 +30,8 @@ nonosolver::nonosolver(std::uint64_t columns, std::uint64_t rows,
 bool nonosolver::sweepLine(linestate &line, std::uint64_t length, const cluelist &clues,
                            linemask &newSolid, linemask &newBlank)
 {
-    if (line.everSolved && line.knownSolid == line.lastSolid && line.knownBlank == line.lastBlank)
+    if (line.knownSolid == line.lastSolid && line.knownBlank == line.lastBlank)
         return false;
-    line.everSolved = true;
     lines.solve(length, line.knownSolid, line.knownBlank, &clues);
     ++lineSolves;
     const linemask solid = lines.solidCells();

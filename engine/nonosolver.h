@@ -15,9 +15,10 @@ struct linestate
     linemask knownBlank = 0;
     // The masks this line was last solved with; solving them again would
     // teach nothing, so the line is skipped until a transfer adds a cell.
-    linemask lastSolid = 0;
-    linemask lastBlank = 0;
-    bool everSolved = false;
+    // Before its first run both hold every bit, which no known-blank mask
+    // does (it never reaches above the line).
+    linemask lastSolid = ~linemask(0);
+    linemask lastBlank = ~linemask(0);
 };
 
 // Decides whether row-and-column line logic alone deduces every cell of a
