@@ -1,7 +1,7 @@
+#include "conffile.h"
 #include "settingsstore.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -51,16 +51,7 @@ QString tst_settingsstore::confPath() const
 
 void tst_settingsstore::writeConf(const QByteArray &contents) const
 {
-    QVERIFY(QDir().mkpath(configHome.filePath(QStringLiteral("tallyweft"))));
-    QFile file(confPath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(contents), qint64(contents.size()));
-    // QSettings rereads a file only when its size or time differs from the
-    // last read; every write gets a time of its own.
-    static QDateTime stamp = QDateTime::currentDateTime().addDays(-1);
-    stamp = stamp.addSecs(1);
-    QVERIFY(file.flush());
-    QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    QVERIFY(writeConfFile(confPath(), contents));
 }
 
 void tst_settingsstore::loadsRawFile_data()

@@ -1,11 +1,10 @@
 #include "settingsfilecheck.h"
 
+#include "conffile.h"
 #include "settingsstore.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QSettings>
 
@@ -98,20 +97,6 @@ settingsfilecheck::settingsfilecheck()
     QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
     QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
     filePath = configHome.filePath(QStringLiteral("tallyweft/tallyweft.conf"));
-    QDir().mkpath(configHome.filePath(QStringLiteral("tallyweft")));
-}
-
-bool settingsfilecheck::writeFile(const QByteArray &contents)
-{
-    QFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(contents) != contents.size()
-        || !file.flush())
-        return false;
-    // QSettings rereads a file only when its size or modification time
-    // changed since it last read it, so every write gets a time of its own.
-    ++writes;
-    return file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + writes),
-                            QFileDevice::FileModificationTime);
 }
 
 QByteArray settingsfilecheck::withColourRecordsOnly(const QByteArray &contents)
@@ -123,7 +108,7 @@ QByteArray settingsfilecheck::withColourRecordsOnly(const QByteArray &contents)
 
 QString settingsfilecheck::check(const QByteArray &contents)
 {
-    if (!writeFile(withColourRecordsOnly(contents)))
+    if (!writeConfFile(filePath, withColourRecordsOnly(contents)))
         return QStringLiteral("cannot write %1").arg(filePath);
     if (QSettings().fileName() != filePath)
         return QStringLiteral("the game reads %1, not %2").arg(QSettings().fileName(), filePath);
@@ -163,7 +148,7 @@ QString settingsfilecheck::check(const QByteArray &contents)
         return QStringLiteral("save left no readable %1").arg(filePath);
     const QByteArray savedContents = saved.readAll();
     saved.close();
-    if (!writeFile(savedContents))
+    if (!writeConfFile(filePath, savedContents))
         return QStringLiteral("cannot write %1").arg(filePath);
     const storedSettings reloaded = settingsStore::load();
     if (!(reloaded == loaded))

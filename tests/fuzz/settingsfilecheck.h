@@ -31,12 +31,10 @@ public:
     QString check(const QByteArray &contents);
 
 private:
-    bool writeFile(const QByteArray &contents);
     static QByteArray withColourRecordsOnly(const QByteArray &contents);
 
     QTemporaryDir configHome;
     QString filePath;
-    int writes = 0;
 };
 
 #endif

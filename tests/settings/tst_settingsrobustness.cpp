@@ -6,9 +6,9 @@
 // no one can write through: a folder where the file should be, a file
 // where a folder should be, a path inside /proc.
 
+#include "conffile.h"
 #include "settingsstore.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +39,6 @@ private:
     static void useConfigHome(const QString &path);
 
     QTemporaryDir configHome;
-    int writes = 0;
 };
 
 void tst_settingsrobustness::initTestCase()
@@ -75,15 +74,7 @@ QString tst_settingsrobustness::confPath() const
 
 void tst_settingsrobustness::writeConf(const QByteArray &contents)
 {
-    QVERIFY(QDir().mkpath(configHome.filePath(QStringLiteral("tallyweft"))));
-    QFile file(confPath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(contents), qint64(contents.size()));
-    QVERIFY(file.flush());
-    // QSettings rereads a file only when its size or time changed.
-    ++writes;
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-2).addSecs(writes),
-                             QFileDevice::FileModificationTime));
+    QVERIFY(writeConfFile(confPath(), contents));
 }
 
 void tst_settingsrobustness::unacceptedValueFallsBack_data()
