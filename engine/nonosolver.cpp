@@ -38,8 +38,12 @@ bool nonosolver::sweepLine(linestate &line, std::uint64_t length, const cluelist
     const linemask blank = lines.blankCells();
     const bool learned = solid != line.knownSolid || blank != line.knownBlank;
     if (learned) {
-        newSolid = solid & ~line.knownSolid;
-        newBlank = blank & ~line.knownBlank;
+        // A contradiction comes back as every bit solid and the whole line
+        // blank; only the line's own cells may reach the lines across, and a
+        // cell learned solid is not also passed on as blank.
+        const linemask cells = lowBits(length);
+        newSolid = solid & ~line.knownSolid & cells;
+        newBlank = blank & ~line.knownBlank & ~solid & cells;
         line.knownSolid = solid;
         line.knownBlank = blank;
     }

@@ -9,6 +9,8 @@
 #include <iostream>
 #include <sstream>
 
+Q_DECLARE_METATYPE(cluetable)
+
 class tst_nonosolver : public QObject
 {
     Q_OBJECT
@@ -16,6 +18,8 @@ class tst_nonosolver : public QObject
 private slots:
     void verdict_data();
     void verdict();
+    void contradictoryClues_data();
+    void contradictoryClues();
     void agreesWithReferenceOnRandomGrids();
     void printsKnowledge();
 };
@@ -43,6 +47,30 @@ void tst_nonosolver::verdict()
     QCOMPARE(solver.solve(), solvable);
     QCOMPARE(referenceSolvePuzzle(puzzle.columns, puzzle.rows, puzzle.columnClues, puzzle.rowClues),
              solvable);
+}
+
+// Clue tables that no grid has, where the line solver meets a contradiction
+// and reports every bit of the line solid.
+void tst_nonosolver::contradictoryClues_data()
+{
+    QTest::addColumn<cluetable>("columnClues");
+    QTest::addColumn<cluetable>("rowClues");
+
+    QTest::newRow("solid column, empty rows") << cluetable{{1}, {0}, {0}} << cluetable{{0}, {0}, {2}};
+    QTest::newRow("too many solids across") << cluetable{{3}, {3}, {3}} << cluetable{{1}, {1}, {1}};
+    QTest::newRow("split column, empty first row") << cluetable{{1, 1}, {1}, {0}, {0}}
+                                                   << cluetable{{0}, {2}, {0}};
+    QTest::newRow("wide, last column contradicts") << cluetable{{0}, {0}, {0}, {0}, {1}}
+                                                   << cluetable{{0}, {5}, {0}};
+}
+
+void tst_nonosolver::contradictoryClues()
+{
+    QFETCH(cluetable, columnClues);
+    QFETCH(cluetable, rowClues);
+    nonosolver solver(columnClues.size(), rowClues.size(), &columnClues, &rowClues);
+    QCOMPARE(solver.solve(),
+             referenceSolvePuzzle(columnClues.size(), rowClues.size(), columnClues, rowClues));
 }
 
 void tst_nonosolver::agreesWithReferenceOnRandomGrids()
