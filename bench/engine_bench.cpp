@@ -3,9 +3,7 @@
 // than only a mean. Each benchmark runs once over its whole set of seeds.
 #include "acceptance.h"
 #include "randomsource.h"
-#ifdef TALLYWEFT_HAVE_REFERENCE
 #include "referencesolvers.h"
-#endif
 
 #include <benchmark/benchmark.h>
 
@@ -60,7 +58,6 @@ void acceptance(benchmark::State &state)
     });
 }
 
-#ifdef TALLYWEFT_HAVE_REFERENCE
 // The same loop with the enumerating line solver and no skipped lines, for
 // the ratio; it accepts the same puzzles.
 void acceptanceByEnumeration(benchmark::State &state)
@@ -74,7 +71,6 @@ void acceptanceByEnumeration(benchmark::State &state)
         }
     });
 }
-#endif
 
 } // namespace
 
@@ -91,12 +87,10 @@ BENCHMARK(acceptance)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-#ifdef TALLYWEFT_HAVE_REFERENCE
 BENCHMARK(acceptanceByEnumeration)
     ->ArgNames({"columns", "rows", "seeds"})
     ->Args({30, 30, 200})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-#endif
 
 BENCHMARK_MAIN();
