@@ -1,0 +1,357 @@
+// What the player waits for, in the game's real window on a real window
+// system: from accepting the dimensions dialog to the new board's first
+// complete paint, from a pointer move to the highlight on screen, Show and
+// Hide solution, Restart and a colour change. Every figure ends when the
+// window's repaint has been flushed and the X server has answered a round
+// trip, so the server has drawn it too. Longest paint records the longest
+// single repaint of the window seen during the benchmark (a stroke included).
+//
+// Run under an X server with the xcb platform, with settings of its own:
+//   XDG_CONFIG_HOME=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1200x24"
+//     ./build/bench/window/window_bench
+
+#include "mainwindow.h"
+#include "randomsource.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QCursor>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QX11Info>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+// Watches the window system's events that repaint a window: a repaint
+// requested by a widget and an expose from the server. Paints of one watched
+// widget are noticed, so that a wait can end once that widget's repaint has
+// gone out.
+class paintClock : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && (receiver == watched || watched == qApp))
+            watchedPainted = true;
+        if (event->type() != QEvent::UpdateRequest && event->type() != QEvent::Expose)
+            return QApplication::notify(receiver, event);
+        QElapsedTimer timer;
+        timer.start();
+        const bool result = QApplication::notify(receiver, event);
+        longestRepaint = std::max(longestRepaint, timer.nsecsElapsed());
+        if (watchedPainted)
+            repaintDone = true;
+        return result;
+    }
+
+    // Starts watching for a paint of widget, or of any widget for qApp.
+    void watch(QObject *widget)
+    {
+        watched = widget;
+        watchedPainted = false;
+        repaintDone = false;
+    }
+
+    // Handles events until the watched widget has been repainted and the
+    // repaint flushed, then waits for the X server to catch up.
+    bool waitForRepaint(int timeoutMs = 5000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!repaintDone) {
+            if (timer.elapsed() > timeoutMs)
+                return false;
+            processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        }
+        watched = nullptr;
+        xcb_connection_t *connection = QX11Info::connection();
+        free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        return true;
+    }
+
+    qint64 longestRepaint = 0;
+
+private:
+    QObject *watched = nullptr;
+    bool watchedPainted = false;
+    bool repaintDone = false;
+};
+
+paintClock *clock() { return static_cast<paintClock *>(qApp); }
+
+// Runs action on the next modal window of type T once it is up.
+template<typename T>
+void whenModal(std::function<void(T *)> action)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(1);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action]() {
+        auto *modal = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(modal);
+    });
+    timer->start();
+}
+
+void answerOk()
+{
+    whenModal<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
+}
+
+void pressOk(QDialog *dialog)
+{
+    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+}
+
+// The game's window with a board of size x size, shown and painted.
+struct gameWindow
+{
+    MainWindow window;
+    int size;
+
+    explicit gameWindow(int size) : size(size)
+    {
+        window.move(0, 0);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("window not exposed");
+        newGame(nullptr);
+    }
+
+    // Starts a game through the menu; startClock, when given, is started as
+    // the dimensions dialog's OK is clicked. Returns once the board is on screen.
+    void newGame(QElapsedTimer *startClock)
+    {
+        randomsource::shared().seed(7);
+        if (cell(0, 0))
+            answerOk();
+        whenModal<QDialog>([this, startClock](QDialog *dialog) {
+            dialog->findChild<QSpinBox *>(QStringLiteral("columnsBox"))->setValue(size);
+            dialog->findChild<QSpinBox *>(QStringLiteral("rowsBox"))->setValue(size);
+            if (startClock)
+                startClock->start();
+            pressOk(dialog);
+        });
+        action(QStringLiteral("newGameAction"))->trigger();
+        // Nothing is painted before the event loop runs again; the board is
+        // on screen once its last cell is.
+        clock()->watch(cell(size - 1, size - 1));
+        QApplication::processEvents();
+        if (!clock()->waitForRepaint())
+            qFatal("board never painted");
+    }
+
+    QAction *action(const QString &name) const { return window.findChild<QAction *>(name); }
+    QPushButton *button(const QString &name) const { return window.findChild<QPushButton *>(name); }
+
+    QGridLayout *board() const
+    {
+        for (QGridLayout *grid : window.findChildren<QGridLayout *>())
+            if (grid->columnCount() > 1)
+                return grid;
+        return nullptr;
+    }
+
+    QWidget *cell(int row, int column) const
+    {
+        QGridLayout *grid = board();
+        QLayoutItem *item = grid ? grid->itemAtPosition(row + row / 5 + 1, column + column / 5 + 1) : nullptr;
+        return item ? item->widget() : nullptr;
+    }
+
+    QPoint cellCentre(int row, int column) const
+    {
+        QWidget *target = cell(row, column);
+        return target->mapToGlobal(target->rect().center());
+    }
+};
+
+// Times one change: starts the clock, runs change, and stops once the
+// repaint of watched is on screen.
+void timeRepaint(benchmark::State &state, QObject *watched, const std::function<void()> &change)
+{
+    QElapsedTimer timer;
+    clock()->watch(watched);
+    timer.start();
+    change();
+    if (!clock()->waitForRepaint())
+        state.SkipWithError("no repaint");
+    state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+}
+
+void newGame(benchmark::State &state)
+{
+    gameWindow game(int(state.range(0)));
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        game.newGame(&timer);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+
+// Alternates the pointer between two cells: the next cell of the row, or a
+// cell in another row and column.
+void hover(benchmark::State &state)
+{
+    const int size = int(state.range(0));
+    const bool step = state.range(1) != 0;
+    gameWindow game(size);
+    const int last = size - 1;
+    // Cells as (column, row), off the top row.
+    const QPoint cells[] = {QPoint(1, 1), step ? QPoint(2, 1) : QPoint(last - 1, last)};
+    QCursor::setPos(game.cellCentre(cells[1].y(), cells[1].x()));
+    QTest::qWait(50);
+    int next = 0;
+    for (auto _ : state) {
+        const QPoint target = cells[next];
+        next = 1 - next;
+        // The new column's top cell is darkened by every move; the whole
+        // highlight goes out in the same repaint.
+        timeRepaint(state, game.cell(0, target.x()),
+                    [&] { QCursor::setPos(game.cellCentre(target.y(), target.x())); });
+    }
+}
+
+void toggleSolution(benchmark::State &state)
+{
+    gameWindow game(int(state.range(0)));
+    QPushButton *toggle = game.button(QStringLiteral("solutionButton"));
+    // Which cells change depends on the puzzle; they all go out in one repaint.
+    for (auto _ : state)
+        timeRepaint(state, qApp, [&] { toggle->click(); });
+}
+
+// Restart after a stroke across the first row, so that every restart clears marks.
+void restart(benchmark::State &state)
+{
+    const int size = int(state.range(0));
+    gameWindow game(size);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int column = 0; column < size; ++column)
+            QMetaObject::invokeMethod(game.cell(0, column), "solid");
+        QApplication::processEvents();
+        state.ResumeTiming();
+        answerOk();
+        timeRepaint(state, game.cell(0, 0), [&] { game.action(QStringLiteral("restartAction"))->trigger(); });
+    }
+}
+
+// A new undecided colour picked in the settings dialog; the clock starts on OK.
+void colourChange(benchmark::State &state)
+{
+    gameWindow game(int(state.range(0)));
+    int shade = 0;
+    for (auto _ : state) {
+        shade = 20 - shade;
+        QElapsedTimer timer;
+        whenModal<QDialog>([&](QDialog *dialog) {
+            whenModal<QColorDialog>([&](QColorDialog *picker) {
+                picker->setCurrentColor(QColor(255, 255, 235 + shade));
+                picker->accept();
+                whenModal<QDialog>([&](QDialog *settings) {
+                    clock()->watch(game.cell(0, 0));
+                    timer.start();
+                    pressOk(settings);
+                });
+            });
+            dialog->findChild<QPushButton *>(QStringLiteral("undecidedSwatch"))->click();
+        });
+        game.action(QStringLiteral("settingsAction"))->trigger();
+        if (!clock()->waitForRepaint())
+            state.SkipWithError("no repaint");
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+
+// A real stroke with the X pointer across the first row and back, through
+// xdotool at about 3 px per ms; reports the longest repaint meanwhile.
+void strokeRepaint(benchmark::State &state)
+{
+    const int size = int(state.range(0));
+    gameWindow game(size);
+    const QPoint first = game.cellCentre(0, 0);
+    const QPoint last = game.cellCentre(0, size - 1);
+    QStringList arguments{QStringLiteral("mousemove"), QString::number(first.x()), QString::number(first.y()),
+                          QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int step = 1; step <= 20; ++step) {
+        const int x = first.x() + (last.x() - first.x()) * step / 20;
+        arguments << QStringLiteral("mousemove") << QString::number(x) << QString::number(first.y())
+                  << QStringLiteral("sleep") << QStringLiteral("0.01");
+    }
+    arguments << QStringLiteral("mouseup") << QStringLiteral("1");
+    qint64 longest = 0;
+    for (auto _ : state) {
+        clock()->longestRepaint = 0;
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), arguments);
+        if (!xdotool.waitForStarted())
+            state.SkipWithError("xdotool missing");
+        QElapsedTimer timer;
+        timer.start();
+        while (xdotool.state() != QProcess::NotRunning)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QTest::qWait(50);
+        state.SetIterationTime(double(clock()->longestRepaint) / 1e9);
+        longest = std::max(longest, clock()->longestRepaint);
+    }
+    state.counters["longest_ms"] = double(longest) / 1e6;
+}
+
+void sizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->ArgName("size")->Arg(5)->Arg(15)->Arg(30);
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(newGame)->Apply(sizes)->Iterations(10);
+BENCHMARK(hover)
+    ->ArgNames({"size", "step"})
+    ->ArgsProduct({{5, 15, 30}, {1, 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
+BENCHMARK(toggleSolution)->Apply(sizes)->Iterations(20);
+BENCHMARK(restart)->Apply(sizes)->Iterations(10);
+BENCHMARK(colourChange)->Apply(sizes)->Iterations(10);
+BENCHMARK(strokeRepaint)->Apply(sizes)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    paintClock app(argc, argv);
+    if (!QX11Info::isPlatformX11())
+        qFatal("the window benchmark needs an X server (xcb)");
+    QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
+    QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
