@@ -42,34 +42,43 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc)
+# Every configure names every option (the arguments after the folder override
+# these), so that nothing a folder cached from an earlier run, such as the
+# play build's tests left off in build/, changes what this run builds. ON
+# makes configuring fail rather than skip a part, and ctest fails when it
+# finds no tests.
+configure() {
+    folder=$1
+    shift
+    cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYWEFT_BUILD_TESTS=ON \
+        -DTALLYWEFT_BUILD_BENCHMARKS=OFF -DTALLYWEFT_SANITIZE=OFF -DTALLYWEFT_FUZZ=OFF "$@"
+}
 if [ "$mode" = play ]; then
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTALLYWEFT_BUILD_TESTS=OFF -DTALLYWEFT_BUILD_BENCHMARKS=OFF
+    configure build -DCMAKE_BUILD_TYPE=Release -DTALLYWEFT_BUILD_TESTS=OFF
     cmake --build build -j"$jobs" --target tallyweft
     exec ./build/app/tallyweft
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure build -DTALLYWEFT_BUILD_BENCHMARKS=ON
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer:
 # any report fails the run, leaks included (only Qt's and the system's own are
 # suppressed). The soak plays fewer games here, as every step is slower.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYWEFT_SANITIZE=ON \
-    -DTALLYWEFT_BUILD_BENCHMARKS=OFF
+configure build-asan -DTALLYWEFT_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
     TALLYWEFT_SOAK_GAMES=60 \
-    ctest --test-dir build-asan --output-on-failure -j"$jobs"
+    ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs"
 
 # Fuzzing for a bounded time, both targets side by side. The settings target
 # writes a file per input, so its folder goes on a memory file system where
 # there is one. A failing input is left in build-fuzz/artifacts/; keep it in
 # tests/fuzz/regressions/<target>/ so that the normal tests replay it.
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYWEFT_FUZZ=ON \
-    -DTALLYWEFT_BUILD_BENCHMARKS=OFF
+CC=clang CXX=clang++ configure build-fuzz -DTALLYWEFT_FUZZ=ON
 cmake --build build-fuzz -j"$jobs" --target fuzz_linesolver fuzz_settings
 fuzz_tmp=/tmp
 [ -d /dev/shm ] && [ -w /dev/shm ] && fuzz_tmp=/dev/shm
