@@ -68,11 +68,24 @@ ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 # suppressed). The soak plays fewer games here, as every step is slower.
 configure build-asan -DTALLYWEFT_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
-    TALLYWEFT_SOAK_GAMES=60 \
-    ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs"
+sanitized_ctest() {
+    ASAN_OPTIONS=detect_leaks=1 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
+        TALLYWEFT_SOAK_GAMES=60 \
+        ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs" "$@"
+}
+# Widget faults can be intermittent (a button destroyed with focus once
+# crashed about one run in five), so the widget suites run until one fails,
+# 20 times each when none does. A fault that shows once in five runs slips
+# through one run with probability 0.8 and through all 20 with
+# 0.8^20 = 1.2 %: each suite catches it 99 times in 100, for about three
+# minutes more on two cores. The game under Xvfb and the soak, long and
+# repetitive already, run once.
+repeated='^(board_|app_tst_|settings_)'
+repeats=20
+sanitized_ctest -E "$repeated"
+sanitized_ctest -R "$repeated" --repeat until-fail:$repeats
 
 # Fuzzing for a bounded time, both targets side by side. The settings target
 # writes a file per input, so its folder goes on a memory file system where
@@ -110,5 +123,6 @@ if [ "$fuzz_status" -ne 0 ]; then
 fi
 
 # Reached only when every suite passed and the fuzzers found nothing.
-count_tests() { ctest --test-dir "$1" -N | awk '/^Total Tests:/ { print $3 }'; }
-echo "tests: $(($(count_tests build) + $(count_tests build-asan))) passed, 0 failed"
+count_tests() { ctest --test-dir "$1" -N "${@:2}" | awk '/^Total Tests:/ { print $3 }'; }
+echo "tests: $(($(count_tests build) + $(count_tests build-asan))) passed, 0 failed" \
+    "($(count_tests build-asan -R "$repeated") widget suites of the sanitizer build $repeats times each)"
