@@ -1,8 +1,12 @@
 #include "conffile.h"
+#include "settingkeys.h"
+#include "settingsfile.h"
 #include "settingsstore.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +24,7 @@ private slots:
     void loadsRawFile();
     void saveWritesAllNineKeys();
     void saveThenLoadGivesSameValues();
+    void earlierFileLoadsAndSavesTheSame();
     void defaultsMatchTheDocumentedColours();
 
 private:
@@ -37,11 +42,14 @@ void tst_settingsstore::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
     QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
     QCOMPARE(QSettings().fileName(), confPath());
+    QCOMPARE(settingsFile::userFilePath(), confPath());
 }
 
+// A row with a dropped line leaves a copy beside the file; each test starts
+// without either.
 void tst_settingsstore::init()
 {
-    QFile::remove(confPath());
+    QDir(QFileInfo(confPath()).path()).removeRecursively();
 }
 
 QString tst_settingsstore::confPath() const
@@ -109,11 +117,11 @@ void tst_settingsstore::loadsRawFile_data()
         << 20 << 20 << 0 << invalid << blank << undecided << invalid << invalid << 20;
     QTest::newRow("colour as a list") << QByteArray("[General]\ncolor%20blank=1, 2, 3\n") << 20 << 20 << 0
                                       << solid << invalid << undecided << hintSolid << hintBlank << 20;
-    // The stream ends after the colour's format field: what comes out is transparent
-    // black, which the board paints black, as it would an invalid colour.
+    // The record ends after the colour's model: not a colour as Qt writes
+    // one, so its line is dropped and the key keeps its default.
     QTest::newRow("truncated colour value")
-        << QByteArray("[General]\ncolor%20undecided=@Variant(\\0\\0\\0\\x43\\x1)\n") << 20 << 20 << 0
-        << solid << blank << QColor(0, 0, 0, 0) << hintSolid << hintBlank << 20;
+        << QByteArray("[General]\ncolor%20undecided=@Variant(\\0\\0\\0\\x43\\x1)\nwidth=5\n") << 5 << 20 << 0
+        << solid << blank << undecided << hintSolid << hintBlank << 20;
     QTest::newRow("stored colour value")
         << QByteArray("[General]\ncolor%20solid=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\0\\0\\xff\\xff\\0\\0\\0\\0)\n")
         << 20 << 20 << 0 << QColor(0, 255, 0) << blank << undecided << hintSolid << hintBlank << 20;
@@ -170,7 +178,16 @@ void tst_settingsstore::saveWritesAllNineKeys()
     settingsStore::save(values);
 
     const QSettings store;
-    QCOMPARE(store.allKeys().size(), 9);
+    QStringList tableKeys;
+    for (const settingKey &key : settingKeys())
+        tableKeys << QLatin1String(key.name);
+    QCOMPARE(tableKeys,
+             QStringList({"width", "height", "clickMode", "color solid", "color blank", "color undecided",
+                          "color hint solid", "color hint blank", "field size"}));
+    QStringList storedKeys = store.allKeys();
+    storedKeys.sort();
+    tableKeys.sort();
+    QCOMPARE(storedKeys, tableKeys);
     QCOMPARE(store.value(QStringLiteral("width")).toInt(), 7);
     QCOMPARE(store.value(QStringLiteral("height")).toInt(), 29);
     QCOMPARE(store.value(QStringLiteral("clickMode")).toInt(), 1);
@@ -210,6 +227,44 @@ void tst_settingsstore::saveThenLoadGivesSameValues()
     QCOMPARE(loaded.display.undecided, QColor(0x10, 0x20, 0x30));
     QCOMPARE(loaded.display.hintBlank, values.display.hintBlank);
     QCOMPARE(loaded.display.fieldSize, 15);
+}
+
+// A file as the game wrote it before its lines were vetted, with colours
+// that Qt quotes (';', ',' and '=') or escapes next to digits: it loads to
+// the same values, is not set aside, and saving those values writes it
+// again byte for byte.
+void tst_settingsstore::earlierFileLoadsAndSavesTheSame()
+{
+    const QByteArray earlier(
+        "[General]\n"
+        "clickMode=1\n"
+        "color%20blank=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\0\\0\\x30\\x30\\x61\\x61\\0\\0)\n"
+        "color%20hint%20blank=@Variant(\\0\\0\\0\\x43\\0\\xff\\xff\\0\\0\\0\\0\\0\\0\\0\\0)\n"
+        "color%20hint%20solid=@Variant(\\0\\0\\0\\x43\\x2\\xff\\xff]\\xc0\\x64\\x64\\xc8\\xc8\\0\\0)\n"
+        "color%20solid=\"@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff;;,,==\\0\\0)\"\n"
+        "color%20undecided=@Variant(\\0\\0\\0\\x43\\x1\\x80\\x80\\xff\\xff\\xff\\xff\\xff\\xff\\0\\0)\n"
+        "field%20size=31\n"
+        "height=25\n"
+        "width=12\n");
+    writeConf(earlier);
+
+    const storedSettings loaded = settingsStore::load();
+    QCOMPARE(loaded.defaultWidth, 12);
+    QCOMPARE(loaded.defaultHeight, 25);
+    QCOMPARE(loaded.clickMode, 1);
+    QCOMPARE(loaded.display.solid, QColor(59, 44, 61));
+    QCOMPARE(loaded.display.blank, QColor(0, 48, 97));
+    QCOMPARE(loaded.display.undecided, QColor(255, 255, 255, 128));
+    QCOMPARE(loaded.display.hintSolid, QColor::fromHsv(240, 100, 200));
+    QCOMPARE(loaded.display.hintBlank, QColor());
+    QCOMPARE(loaded.display.fieldSize, 31);
+    QVERIFY(!QFile::exists(confPath() + QStringLiteral(".damaged")));
+
+    QVERIFY(QFile::remove(confPath()));
+    settingsStore::save(loaded);
+    QFile file(confPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
 }
 
 void tst_settingsstore::defaultsMatchTheDocumentedColours()

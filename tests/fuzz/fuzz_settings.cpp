@@ -1,5 +1,6 @@
-// libFuzzer target: arbitrary bytes as the settings file, checked against
-// the load rules. A broken rule aborts, so the fuzzer keeps the input.
+// libFuzzer target: arbitrary bytes as the settings file, loaded, saved and
+// loaded again as the game does. A crash, or a broken rule (which aborts),
+// makes the fuzzer keep the input.
 #include "settingsfilecheck.h"
 
 #include <QApplication>
@@ -17,8 +18,8 @@ settingsfilecheck *check = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    // The game reads its settings inside a QApplication, and some stored
-    // value types (pixmaps, cursors) can only be read inside one.
+    // The game reads its settings inside a QApplication, and colours are
+    // read by QtGui's own readers.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(*argc, *argv);
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString failure =
         check->check(QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(size)));
     if (!failure.isEmpty()) {
-        std::fprintf(stderr, "settings loader broke a rule: %s\n", qPrintable(failure));
+        std::fprintf(stderr, "settings store broke a rule: %s\n", qPrintable(failure));
         std::abort();
     }
     return 0;

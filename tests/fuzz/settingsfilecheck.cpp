@@ -5,16 +5,14 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
-#include <QSettings>
-
-#include <algorithm>
+#include <QFileInfo>
 
 namespace {
 
-// Colours compare as Qt serialises them: an extended-RGB colour read from
-// a damaged record can hold NaN components, which QColor's own comparison
-// finds unequal even to themselves.
+// Colours compare as Qt serialises them, which also holds for a colour
+// whose fields QColor's own comparison would not look at.
 QByteArray serialised(const QColor &color)
 {
     QByteArray bytes;
@@ -23,70 +21,52 @@ QByteArray serialised(const QColor &color)
     return bytes;
 }
 
-bool operator==(const displaySettings &a, const displaySettings &b)
+QList<QByteArray> colours(const storedSettings &values)
 {
-    return serialised(a.solid) == serialised(b.solid) && serialised(a.blank) == serialised(b.blank)
-           && serialised(a.undecided) == serialised(b.undecided)
-           && serialised(a.hintSolid) == serialised(b.hintSolid)
-           && serialised(a.hintBlank) == serialised(b.hintBlank) && a.fieldSize == b.fieldSize;
+    const displaySettings &d = values.display;
+    return {serialised(d.solid), serialised(d.blank), serialised(d.undecided), serialised(d.hintSolid),
+            serialised(d.hintBlank)};
 }
 
 bool operator==(const storedSettings &a, const storedSettings &b)
 {
-    return a.defaultWidth == b.defaultWidth && a.defaultHeight == b.defaultHeight
-           && a.clickMode == b.clickMode && a.display == b.display;
+    return a.defaultWidth == b.defaultWidth && a.defaultHeight == b.defaultHeight && a.clickMode == b.clickMode
+           && a.display.fieldSize == b.display.fieldSize && colours(a) == colours(b);
 }
 
 QString describe(const storedSettings &values)
 {
-    const displaySettings &d = values.display;
-    return QStringLiteral("width %1, height %2, click mode %3, colours %4 %5 %6 %7 %8, field size %9")
+    QStringList colourText;
+    for (const QByteArray &colour : colours(values))
+        colourText << QString::fromLatin1(colour.toHex());
+    return QStringLiteral("width %1, height %2, click mode %3, colours %4, field size %5")
         .arg(values.defaultWidth)
         .arg(values.defaultHeight)
         .arg(values.clickMode)
-        .arg(d.solid.name(QColor::HexArgb), d.blank.name(QColor::HexArgb), d.undecided.name(QColor::HexArgb),
-             d.hintSolid.name(QColor::HexArgb), d.hintBlank.name(QColor::HexArgb))
-        .arg(d.fieldSize);
+        .arg(colourText.join(QLatin1Char(' ')))
+        .arg(values.display.fieldSize);
 }
 
-// What the rules give for a size key: the stored integer when it lies in
-// 3..30, else 20.
-int expectedSize(const QSettings &raw, const QString &key)
+// The first rule of loading that values break, or an empty string.
+QString brokenLoadRule(const storedSettings &values)
 {
-    const int stored = raw.value(key, settingsStore::defaultSize).toInt();
-    return stored >= settingsStore::minimumSize && stored <= settingsStore::maximumSize
-               ? stored
-               : settingsStore::defaultSize;
+    const auto inside = [](int value, int minimum, int maximum) { return value >= minimum && value <= maximum; };
+    if (!inside(values.defaultWidth, settingsStore::minimumSize, settingsStore::maximumSize)
+        || !inside(values.defaultHeight, settingsStore::minimumSize, settingsStore::maximumSize)
+        || !inside(values.display.fieldSize, settingsStore::minimumFieldSize, settingsStore::maximumFieldSize))
+        return QStringLiteral("a size out of range: %1").arg(describe(values));
+    for (const QByteArray &colour : colours(values)) {
+        // The first byte is the colour model: Invalid, Rgb, Hsv, Cmyk, Hsl or ExtendedRgb.
+        if (colour.isEmpty() || colour.at(0) < 0 || colour.at(0) > 5)
+            return QStringLiteral("a colour of unknown model: %1").arg(describe(values));
+    }
+    return QString();
 }
 
-// The colour model of a colour as Qt serialises it (its first byte), read
-// without loading the model as an enum value: a damaged file can give a
-// QColor a model that is none of QColor's models.
-int serialisedModel(const QColor &color)
+QByteArray contentsOf(const QString &path)
 {
-    const QByteArray bytes = serialised(color);
-    return bytes.isEmpty() ? -1 : int(qint8(bytes.at(0)));
-}
-
-bool hasKnownModel(const QColor &color)
-{
-    const int model = serialisedModel(color);
-    return model >= QColor::Invalid && model <= QColor::ExtendedRgb;
-}
-
-// What the rules give for a colour key: the default when the key is
-// missing, else the stored value converted to a colour, which is invalid
-// when the value does not convert -- or converts to a colour whose model
-// is unknown, which a damaged colour or brush record gives.
-QColor expectedColor(const QSettings &raw, const QString &key, const QColor &fallback)
-{
-    if (!raw.contains(key))
-        return fallback;
-    QVariant stored = raw.value(key);
-    if (!stored.convert(QMetaType::QColor)
-        || !hasKnownModel(*static_cast<const QColor *>(stored.constData())))
-        return QColor();
-    return stored.value<QColor>();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -99,59 +79,24 @@ settingsfilecheck::settingsfilecheck()
     filePath = configHome.filePath(QStringLiteral("tallyweft/tallyweft.conf"));
 }
 
-QByteArray settingsfilecheck::withColourRecordsOnly(const QByteArray &contents)
-{
-    // The record's first four bytes are its type: 0x43 is QColor.
-    QByteArray colourRecords = contents;
-    return colourRecords.replace("@Variant(", "@Variant(\\0\\0\\0\\x43");
-}
-
 QString settingsfilecheck::check(const QByteArray &contents)
 {
-    if (!writeConfFile(filePath, withColourRecordsOnly(contents)))
+    QDir folder(QFileInfo(filePath).path());
+    folder.removeRecursively();
+    if (!writeConfFile(filePath, contents))
         return QStringLiteral("cannot write %1").arg(filePath);
-    if (QSettings().fileName() != filePath)
-        return QStringLiteral("the game reads %1, not %2").arg(QSettings().fileName(), filePath);
 
     const storedSettings loaded = settingsStore::load();
-    const QSettings raw(filePath, QSettings::IniFormat);
-    const displaySettings defaults = settingsStore::defaultDisplay();
+    const QString broken = brokenLoadRule(loaded);
+    if (!broken.isEmpty())
+        return broken;
+    const QString copy = filePath + QStringLiteral(".damaged");
+    if (QFile::exists(copy) ? contentsOf(copy) != contents : contentsOf(filePath) != contents)
+        return QStringLiteral("the file changed and its original was not kept");
 
-    storedSettings expected;
-    expected.defaultWidth = expectedSize(raw, QStringLiteral("width"));
-    expected.defaultHeight = expectedSize(raw, QStringLiteral("height"));
-    expected.clickMode = raw.value(QStringLiteral("clickMode"), 0).toInt();
-    expected.display.solid = expectedColor(raw, QStringLiteral("color solid"), defaults.solid);
-    expected.display.blank = expectedColor(raw, QStringLiteral("color blank"), defaults.blank);
-    expected.display.undecided = expectedColor(raw, QStringLiteral("color undecided"), defaults.undecided);
-    expected.display.hintSolid = expectedColor(raw, QStringLiteral("color hint solid"), defaults.hintSolid);
-    expected.display.hintBlank = expectedColor(raw, QStringLiteral("color hint blank"), defaults.hintBlank);
-    expected.display.fieldSize =
-        std::clamp(raw.value(QStringLiteral("field size"), settingsStore::defaultSize).toInt(),
-                   settingsStore::minimumFieldSize, settingsStore::maximumFieldSize);
-    const displaySettings &d = loaded.display;
-    for (const QColor *color : {&d.solid, &d.blank, &d.undecided, &d.hintSolid, &d.hintBlank}) {
-        if (!hasKnownModel(*color))
-            return QStringLiteral("loaded a colour of unknown model %1").arg(serialisedModel(*color));
-    }
-    if (!(loaded == expected))
-        return QStringLiteral("loaded %1, the rules give %2").arg(describe(loaded), describe(expected));
-
-    const storedSettings again = settingsStore::load();
-    if (!(again == loaded))
-        return QStringLiteral("loaded %1, then %2").arg(describe(loaded), describe(again));
-
-    // The reload goes through the file, not through what QSettings holds.
     settingsStore::save(loaded);
-    QFile saved(filePath);
-    if (!saved.open(QIODevice::ReadOnly))
-        return QStringLiteral("save left no readable %1").arg(filePath);
-    const QByteArray savedContents = saved.readAll();
-    saved.close();
-    if (!writeConfFile(filePath, savedContents))
-        return QStringLiteral("cannot write %1").arg(filePath);
     const storedSettings reloaded = settingsStore::load();
     if (!(reloaded == loaded))
-        return QStringLiteral("saved %1, reloaded %2").arg(describe(loaded), describe(reloaded));
+        return QStringLiteral("loaded %1, saved and loaded %2").arg(describe(loaded), describe(reloaded));
     return QString();
 }

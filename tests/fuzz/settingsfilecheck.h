@@ -5,34 +5,24 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// Writes arbitrary bytes as the settings file that the game reads and
-// checks what the settings loader makes of them: sizes 3..30 (else 20), a
-// cell size 15..40, each value as stored where the rules accept it and its
-// default where the key is missing; loading twice gives the same, and what
-// was loaded survives a save and a reload unchanged.
-//
-// Every "@Variant(" record in the bytes is made a colour record (the type
-// the game writes) before the file is written: this check reads the raw
-// file with QSettings to know what the loader should return, and Qt 5.15's
-// readers of some of its own types crash on damaged records (see
-// known-qt-crashes/). The game itself sets such files aside before Qt
-// decodes them, which the settings robustness test covers; what a colour
-// record can hold stays in this check's reach.
+// Writes arbitrary bytes as the settings file that the game reads, then
+// loads it, saves what was loaded and loads again, as the game does when
+// the settings dialog is accepted. Nothing may crash; loaded sizes lie in
+// 3..30 and cell sizes in 15..40, and every colour has a colour model Qt
+// knows; the file is changed only with its original kept beside it, byte
+// for byte; and the second load gives the same nine values as the first.
 class settingsfilecheck
 {
 public:
     // Points XDG_CONFIG_HOME at a temporary folder of its own and names the
-    // application as main() does. Preconditions: a QCoreApplication exists
-    // and no QSettings object has been made in this process yet.
+    // application as main() does. Precondition: a QCoreApplication exists.
     settingsfilecheck();
 
-    // Returns an empty string when the loaded values obey the rules, else
-    // the first rule broken.
+    // Returns an empty string when the store kept the rules, else the first
+    // rule broken.
     QString check(const QByteArray &contents);
 
 private:
-    static QByteArray withColourRecordsOnly(const QByteArray &contents);
-
     QTemporaryDir configHome;
     QString filePath;
 };
