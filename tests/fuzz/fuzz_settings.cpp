@@ -7,12 +7,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
-// Made once for the whole run and never freed: the check needs the
-// application object for as long as inputs arrive.
-settingsfilecheck *check = nullptr;
+// Made once for the whole run, after the application object, which is
+// never freed; destroyed at exit, which removes its temporary folder.
+std::unique_ptr<settingsfilecheck> check;
 
 } // namespace
 
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(*argc, *argv);
-    check = new settingsfilecheck;
+    check = std::make_unique<settingsfilecheck>();
     return 0;
 }
 
