@@ -1,19 +1,33 @@
 #include "nonobutton_base.h"
 
 #include <QCommonStyle>
+#include <QCoreApplication>
+#include <QPointer>
 
-nonobutton_base::nonobutton_base(QWidget *parent)
-    : QPushButton(parent), ownStyle(new QCommonStyle)
+namespace {
+
+// One style for every button, made on first use and owned by the
+// application. A widget uses its style until the end of QWidget's
+// destructor (a focused one handles its focus-out there), so no button may
+// delete it; widgets all go before the application, which then deletes it.
+// An application made after that one gets a style of its own.
+QStyle *sharedStyle()
 {
-    setStyle(ownStyle);
-    setMinimumSize(20, 20);
-    setMaximumSize(20, 20);
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new QCommonStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
 }
 
-// A user may have installed another style since; ours is deleted all the same.
-nonobutton_base::~nonobutton_base()
+} // namespace
+
+nonobutton_base::nonobutton_base(QWidget *parent) : QPushButton(parent)
 {
-    delete ownStyle;
+    setStyle(sharedStyle());
+    setMinimumSize(20, 20);
+    setMaximumSize(20, 20);
 }
 
 void nonobutton_base::setColor(QColor color, QString text)

@@ -3,28 +3,22 @@
 
 #include <QPushButton>
 
-class QStyle;
-
 // A fixed-size square push button whose colour is set through a style
 // sheet: the base of every cell, the settings dialog's colour swatches and
-// the main window's click-state buttons. Starts 20 x 20 with its own
-// QCommonStyle, no text and no style sheet.
+// the main window's click-state buttons. Starts 20 x 20 with the plain
+// QCommonStyle that all of them share, no text and no style sheet.
 class nonobutton_base : public QPushButton
 {
     Q_OBJECT
 
 public:
     explicit nonobutton_base(QWidget *parent);
-    ~nonobutton_base() override;
 
     // Paints the background with color's RGB; a non-empty text replaces the
     // button's text, an empty one keeps it.
     void setColor(QColor color, QString text);
     // Fixes the button to side x side pixels.
     void setSize(int side);
-
-private:
-    QStyle *ownStyle;
 };
 
 #endif

@@ -3,7 +3,6 @@
 #include "acceptance.h"
 #include "nonobutton.h"
 
-#include <QCommonStyle>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalMapper>
@@ -49,7 +48,7 @@ QString rowClueText(const cluelist &clues)
 } // namespace
 
 nonogame::nonogame()
-    : grid(new QGridLayout), cellStyle(new QCommonStyle)
+    : grid(new QGridLayout)
 {
     grid->setSpacing(0);
     grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -63,7 +62,6 @@ nonogame::~nonogame()
         clearBoard();
     else
         puzzle.reset();
-    delete cellStyle;
     delete grid;
 }
 
@@ -349,7 +347,6 @@ void nonogame::buildBoard()
             cellStates.push_back(2);
             auto *button = new nonobutton(nullptr, &strokeButton, &strokeStart);
             cellButtons.push_back(button);
-            button->setStyle(cellStyle);
             button->setSize(fieldSize);
             button->setColor(undecided, QString());
             connect(button, SIGNAL(solid()), solidMapper, SLOT(map()));

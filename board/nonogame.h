@@ -16,7 +16,6 @@
 class QGridLayout;
 class QLabel;
 class QSignalMapper;
-class QStyle;
 class nonobutton;
 class nonopuzzle;
 
@@ -77,7 +76,6 @@ private:
     void highlightLines(int row, int column, bool on);
 
     QPointer<QGridLayout> grid; // also owned by the layout it is placed in
-    QStyle *cellStyle;
     QSignalMapper *solidMapper = nullptr;
     QSignalMapper *dotMapper = nullptr;
     QSignalMapper *moveMapper = nullptr;

@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <memory>
+
 Q_DECLARE_METATYPE(displaySettings)
 
 class tst_settingsdialog : public QObject
@@ -29,6 +31,8 @@ private slots:
     void resetThenOkOrCancel_data();
     void resetThenOkOrCancel();
     void focusOrder();
+    void destroyedWithFocusAnywhere_data();
+    void destroyedWithFocusAnywhere();
 
 private:
     static displaySettings sample();
@@ -292,6 +296,43 @@ void tst_settingsdialog::focusOrder()
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), expected.at(i));
+    }
+}
+
+void tst_settingsdialog::destroyedWithFocusAnywhere_data()
+{
+    QTest::addColumn<QString>("focusName");
+
+    for (const char *name : {"columnsBox", "solidSwatch", "blankSwatch", "undecidedSwatch", "hintSolidSwatch",
+                             "hintBlankSwatch", "resetButton"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A swatch still uses its style while it is destroyed, and a focused one
+// more so, as it handles its focus-out then. The dialog comes and goes as
+// it does in a game: answered before or after the window system made it
+// active, by OK or Cancel; or destroyed while shown.
+void tst_settingsdialog::destroyedWithFocusAnywhere()
+{
+    QFETCH(QString, focusName);
+    for (int round = 0; round < 12; ++round) {
+        auto dialog = std::make_unique<settingsDialog>(nullptr, 20, 20, sample(), 0);
+        dialog->show();
+        const bool active = round % 2 == 0;
+        if (active)
+            QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        auto *focused = dialog->findChild<QWidget *>(focusName);
+        focused->setFocus(Qt::TabFocusReason);
+        if (active)
+            QCOMPARE(QApplication::focusWidget(), focused);
+        if (round % 3 == 0)
+            dialog->accept();
+        else if (round % 3 == 1)
+            dialog->reject();
+        // A late activation can give the focus to a hidden dialog.
+        QCoreApplication::processEvents();
+        dialog.reset();
+        QVERIFY(!QApplication::focusWidget());
     }
 }
 

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 Q_DECLARE_METATYPE(Qt::MouseButton)
 
 class tst_nonobutton : public QObject
@@ -21,7 +23,9 @@ class tst_nonobutton : public QObject
 
 private slots:
     void freshBaseIsPlainSquare();
-    void baseDeletesItsOwnStyle();
+    void buttonsShareOneStyleOwnedByTheApplication();
+    void destroyedButtonLeavesStyleWhole_data();
+    void destroyedButtonLeavesStyleWhole();
     void setColor_data();
     void setColor();
     void setSizeFixesSquare();
@@ -45,14 +49,85 @@ void tst_nonobutton::freshBaseIsPlainSquare()
     QVERIFY(qobject_cast<QCommonStyle *>(button.style()));
 }
 
-void tst_nonobutton::baseDeletesItsOwnStyle()
+// One plain common style for every cell and swatch, whatever its sheet; the
+// application owns it, so no button deletes it and it is freed at exit.
+void tst_nonobutton::buttonsShareOneStyleOwnedByTheApplication()
 {
-    auto *button = new nonobutton_base(nullptr);
-    QPointer<QStyle> own = button->style();
-    QCommonStyle other;
-    button->setStyle(&other);
-    delete button;
-    QVERIFY(own.isNull());
+    QPointer<QStyle> shared;
+    {
+        nonobutton_base first(nullptr);
+        shared = first.style();
+    }
+    QVERIFY(!shared.isNull());
+    QCOMPARE(shared->metaObject(), &QCommonStyle::staticMetaObject);
+    QCOMPARE(shared->parent(), QCoreApplication::instance());
+
+    int strokeButton = 0;
+    bool strokeStart = false;
+    nonobutton_base swatch(nullptr);
+    swatch.setColor(QColor(1, 2, 3), QStringLiteral("X"));
+    nonobutton cell(nullptr, &strokeButton, &strokeStart);
+    for (nonobutton_base *button : {&swatch, static_cast<nonobutton_base *>(&cell)}) {
+        QVERIFY(button->style() != shared.data());
+        // Without its sheet a button shows the style under the sheet again.
+        button->setStyleSheet(QString());
+        QCOMPARE(button->style(), shared.data());
+    }
+}
+
+Q_DECLARE_METATYPE(std::function<nonobutton_base *(QWidget *)>)
+
+void tst_nonobutton::destroyedButtonLeavesStyleWhole_data()
+{
+    using maker = std::function<nonobutton_base *(QWidget *)>;
+    QTest::addColumn<maker>("make");
+    QTest::addColumn<bool>("focused");
+
+    static int strokeButton = 0;
+    static bool strokeStart = false;
+    const maker plain = [](QWidget *parent) { return new nonobutton_base(parent); };
+    const maker swatch = [](QWidget *parent) {
+        auto *button = new nonobutton_base(parent);
+        button->setColor(QColor(215, 215, 215), QStringLiteral("X"));
+        return button;
+    };
+    const maker cell = [](QWidget *parent) { return new nonobutton(parent, &strokeButton, &strokeStart); };
+    QTest::newRow("plain, focused") << plain << true;
+    QTest::newRow("plain, unfocused") << plain << false;
+    QTest::newRow("swatch, focused") << swatch << true;
+    QTest::newRow("swatch, unfocused") << swatch << false;
+    QTest::newRow("cell, focused") << cell << true;
+    QTest::newRow("cell, unfocused") << cell << false;
+}
+
+// A widget still talks to its style while QWidget's destructor runs: a
+// focused one handles its focus-out there. Buttons come and go beside one
+// that stays, which must still paint afterwards.
+void tst_nonobutton::destroyedButtonLeavesStyleWhole()
+{
+    QFETCH(std::function<nonobutton_base *(QWidget *)>, make);
+    QFETCH(bool, focused);
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    nonobutton_base *stays = make(&window);
+    layout->addWidget(stays);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    for (int round = 0; round < 20; ++round) {
+        QPointer<nonobutton_base> goes = make(&window);
+        layout->addWidget(goes);
+        goes->show();
+        if (focused) {
+            goes->setFocus();
+            QVERIFY(goes->hasFocus());
+        }
+        delete goes;
+        QVERIFY(goes.isNull());
+        QVERIFY(QApplication::focusWidget() == nullptr || QApplication::focusWidget() == stays);
+    }
+    QCOMPARE(stays->grab().size(), QSize(20, 20));
 }
 
 void tst_nonobutton::setColor_data()

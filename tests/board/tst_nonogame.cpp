@@ -6,14 +6,19 @@
 #include "acceptance.h"
 #include "boardwindow.h"
 #include "nonobutton.h"
+#include "nonobutton_base.h"
 #include "nonogame.h"
 #include "randomsource.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -51,6 +56,8 @@ private slots:
     void setColorsWhileRunning();
     void setColorsAfterSolved();
     void boardOutlivesItsWindow();
+    void boardsComeAndGoWithAFocusedCell_data();
+    void boardsComeAndGoWithAFocusedCell();
 
 private:
     // Marks every solid cell of the solution by single presses.
@@ -489,6 +496,48 @@ void tst_nonogame::boardOutlivesItsWindow()
     QVERIFY(grid.isNull());
     QVERIFY(cell.isNull());
     QVERIFY(!game.layout());
+}
+
+void tst_nonogame::boardsComeAndGoWithAFocusedCell_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("board deleted first") << "board";
+    QTest::newRow("window deleted first") << "window";
+    QTest::newRow("new game replaces the cells") << "new game";
+}
+
+// Cells use the buttons' shared style: a board must neither delete it nor
+// leave its cells on a style that goes before them, even a cell that holds
+// the focus and so handles a focus-out while it is destroyed.
+void tst_nonogame::boardsComeAndGoWithAFocusedCell()
+{
+    QFETCH(QString, ending);
+    const QPointer<QStyle> shared = nonobutton_base(nullptr).style();
+    for (unsigned round = 0; round < 8; ++round) {
+        auto game = std::make_unique<nonogame>();
+        auto window = std::make_unique<boardwindow>(*game);
+        window->startSeeded(5, 5, round);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        nonobutton *cell = window->cell(round % 5, 2);
+        cell->setFocus();
+        QVERIFY(cell->hasFocus());
+        if (ending == QLatin1String("board")) {
+            game.reset();
+        } else if (ending == QLatin1String("window")) {
+            window.reset();
+        } else {
+            game->startGame(6, 5);
+            QVERIFY(window->cell(4, 5));
+            QCOMPARE(window->cell(4, 5)->grab().size(), QSize(20, 20));
+            window->cell(4, 5)->setStyleSheet(QString());
+            QCOMPARE(window->cell(4, 5)->style(), shared.data());
+        }
+        QVERIFY(QApplication::focusWidget() != cell);
+        window.reset();
+        game.reset();
+        QVERIFY(!shared.isNull());
+    }
 }
 
 QTEST_MAIN(tst_nonogame)
