@@ -1,3 +1,5 @@
+#include "windowclose.h"
+
 #include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,8 +23,11 @@ class tst_endtoend : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
+    void init();
+    void cleanup();
     void playAndSolveASmallPuzzle();
+    void closingTheWindowEndsTheGame_data();
+    void closingTheWindowEndsTheGame();
 
 private:
     static QString run(const QString &program, const QStringList &arguments);
@@ -36,6 +41,8 @@ private:
     static QColor stateColor(const QImage &shot, const QPoint &cell);
     QPoint sample(int row, int column) const;
     void findCells(const QImage &shot);
+    void startNewGame(const QString &mainWindow);
+    bool pressAndHold(int button, const QPoint &cell, QColor *strokeColor);
     bool press(int button, const QList<QPoint> &cells);
 
     QTemporaryDir configHome;
@@ -180,28 +187,35 @@ void tst_endtoend::findCells(const QImage &shot)
     cellYs = runs(false, first.x() + fieldSize / 2);
 }
 
+// Presses a mouse button on a cell and keeps it down: the stroke's drag
+// runs from the moment the cell changes colour, which the game paints only
+// once the press is handled. Returns whether it did, and the new colour.
+bool tst_endtoend::pressAndHold(int button, const QPoint &cell, QColor *strokeColor)
+{
+    const QPoint cellSample = sample(cell.y(), cell.x());
+    const QColor before = stateColor(screenshot(), cellSample);
+    xdo({QStringLiteral("mousemove"), QString::number(cellXs.at(cell.x())), QString::number(cellYs.at(cell.y()))});
+    xdo({QStringLiteral("mousedown"), QString::number(button)});
+    return waitFor([&] {
+        *strokeColor = stateColor(screenshot(), cellSample);
+        return strokeColor->isValid() && *strokeColor != before;
+    });
+}
+
 // One stroke: press on the first cell, move across the others, release.
-// Each step waits for the game: the pressed cell changes colour once the
-// press is handled, and so the drag runs; each cell entered then takes the
-// colour the stroke gives. Returns whether every step showed.
+// Each step waits for the game: each cell entered takes the colour that
+// the press gave. Returns whether every step showed.
 bool tst_endtoend::press(int button, const QList<QPoint> &cells)
 {
-    const QString buttonText = QString::number(button);
     const auto moveTo = [](const QPoint &point) {
         xdo({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
     };
     const auto centre = [this](const QPoint &cell) { return QPoint(cellXs.at(cell.x()), cellYs.at(cell.y())); };
     const auto cellSample = [this](const QPoint &cell) { return sample(cell.y(), cell.x()); };
 
-    const QColor before = stateColor(screenshot(), cellSample(cells.first()));
-    QPoint at = centre(cells.first());
-    moveTo(at);
-    xdo({QStringLiteral("mousedown"), buttonText});
     QColor strokeColor;
-    bool shown = waitFor([&] {
-        strokeColor = stateColor(screenshot(), cellSample(cells.first()));
-        return strokeColor.isValid() && strokeColor != before;
-    });
+    bool shown = pressAndHold(button, cells.first(), &strokeColor);
+    QPoint at = centre(cells.first());
     for (int i = 1; shown && i < cells.size(); ++i) {
         const QPoint next = centre(cells.at(i));
         for (int step = 1; step <= 4; ++step)
@@ -209,7 +223,7 @@ bool tst_endtoend::press(int button, const QList<QPoint> &cells)
         shown = waitFor([&] { return shows(screenshot(), cellSample(cells.at(i)), strokeColor); });
         at = next;
     }
-    xdo({QStringLiteral("mouseup"), buttonText});
+    xdo({QStringLiteral("mouseup"), QString::number(button)});
     return shown;
 }
 
@@ -229,7 +243,11 @@ void tst_endtoend::initTestCase()
     store.setValue(QStringLiteral("field size"), fieldSize);
     store.sync();
     QCOMPARE(store.status(), QSettings::NoError);
+}
 
+// Every test plays a game of its own.
+void tst_endtoend::init()
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -239,7 +257,7 @@ void tst_endtoend::initTestCase()
     QVERIFY(game.waitForStarted());
 }
 
-void tst_endtoend::cleanupTestCase()
+void tst_endtoend::cleanup()
 {
     if (game.state() != QProcess::NotRunning) {
         game.kill();
@@ -247,14 +265,10 @@ void tst_endtoend::cleanupTestCase()
     }
 }
 
-void tst_endtoend::playAndSolveASmallPuzzle()
+// New game from the menu with the keyboard: Alt+G, N; then boardSize
+// columns (the box with the focus) and rows. Returns once the cells show.
+void tst_endtoend::startNewGame(const QString &mainWindow)
 {
-    QString mainWindow;
-    QVERIFY(waitFor([&] { return !(mainWindow = windowWithTitle(QStringLiteral("tallyweft"))).isEmpty(); }));
-    xdo({QStringLiteral("mousemove"), QStringLiteral("1000"), QStringLiteral("740")});
-
-    // New game from the menu with the keyboard: Alt+G, N; then 5 columns
-    // (the box with the focus) and 5 rows.
     xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
     xdo({QStringLiteral("key"), QStringLiteral("alt+g")});
     QVERIFY(waitFor(menuShown));
@@ -263,13 +277,22 @@ void tst_endtoend::playAndSolveASmallPuzzle()
     const QString size = QString::number(boardSize);
     xdo({QStringLiteral("key"), QStringLiteral("ctrl+a"), size, QStringLiteral("Tab"), QStringLiteral("ctrl+a"), size,
          QStringLiteral("Return")});
-
-    QImage shot;
     QVERIFY(waitFor([&] {
-        shot = screenshot();
-        findCells(shot);
+        findCells(screenshot());
         return cellXs.size() == boardSize && cellYs.size() == boardSize;
     }));
+}
+
+void tst_endtoend::playAndSolveASmallPuzzle()
+{
+    QString mainWindow;
+    QVERIFY(waitFor([&] { return !(mainWindow = windowWithTitle(QStringLiteral("tallyweft"))).isEmpty(); }));
+    xdo({QStringLiteral("mousemove"), QStringLiteral("1000"), QStringLiteral("740")});
+
+    startNewGame(mainWindow);
+    if (QTest::currentTestFailed())
+        return;
+    QImage shot;
 
     // A left stroke across the top row paints three cells solid.
     QVERIFY(press(1, {QPoint(0, 0), QPoint(1, 0), QPoint(2, 0)}));
@@ -393,6 +416,40 @@ void tst_endtoend::playAndSolveASmallPuzzle()
     QVERIFY(waitFor(menuShown));
     xdo({QStringLiteral("key"), QStringLiteral("q")});
     QVERIFY(game.waitForFinished(15000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+}
+
+void tst_endtoend::closingTheWindowEndsTheGame_data()
+{
+    QTest::addColumn<int>("heldButton");
+
+    QTest::newRow("no button held") << 0;
+    QTest::newRow("during a left stroke") << 1;
+    QTest::newRow("during a right stroke") << 3;
+}
+
+// Closing the window from the window manager ends the game, a running one
+// included, and as cleanly while a stroke's drag is still going on. The
+// button is let go only after the game was given its time to end.
+void tst_endtoend::closingTheWindowEndsTheGame()
+{
+    QFETCH(int, heldButton);
+    QString mainWindow;
+    QVERIFY(waitFor([&] { return !(mainWindow = windowWithTitle(QStringLiteral("tallyweft"))).isEmpty(); }));
+    startNewGame(mainWindow);
+    if (QTest::currentTestFailed())
+        return;
+
+    QColor strokeColor;
+    const bool strokeRuns = heldButton == 0 || pressAndHold(heldButton, QPoint(1, 1), &strokeColor);
+    const bool asked = askWindowToClose(mainWindow);
+    const bool ended = asked && game.waitForFinished(15000);
+    if (heldButton != 0)
+        xdo({QStringLiteral("mouseup"), QString::number(heldButton)});
+    QVERIFY(strokeRuns);
+    QVERIFY(asked);
+    QVERIFY(ended);
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);
 }
