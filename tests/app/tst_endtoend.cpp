@@ -40,7 +40,7 @@ private:
     static bool shows(const QImage &shot, const QPoint &cell, const QColor &color);
     static QColor stateColor(const QImage &shot, const QPoint &cell);
     QPoint sample(int row, int column) const;
-    void findCells(const QImage &shot);
+    bool findCells(const QImage &shot);
     void startNewGame(const QString &mainWindow);
     bool pressAndHold(int button, const QPoint &cell, QColor *strokeColor);
     bool press(int button, const QList<QPoint> &cells);
@@ -152,8 +152,9 @@ QPoint tst_endtoend::sample(int row, int column) const
 }
 
 // Runs of the undecided colour along one line through the grid give the
-// cells' centres, whatever the borders and the gaps between them.
-void tst_endtoend::findCells(const QImage &shot)
+// cells' centres, whatever the borders and the gaps between them. False,
+// with no centres, while no cell shows.
+bool tst_endtoend::findCells(const QImage &shot)
 {
     const auto runs = [&](bool horizontal, int fixed) {
         QList<int> centres;
@@ -182,9 +183,13 @@ void tst_endtoend::findCells(const QImage &shot)
             }
         }
     }
-    QVERIFY(first.x() >= 0);
+    cellXs.clear();
+    cellYs.clear();
+    if (first.x() < 0)
+        return false;
     cellXs = runs(true, first.y() + fieldSize / 2);
     cellYs = runs(false, first.x() + fieldSize / 2);
+    return true;
 }
 
 // Presses a mouse button on a cell and keeps it down: the stroke's drag
@@ -278,8 +283,7 @@ void tst_endtoend::startNewGame(const QString &mainWindow)
     xdo({QStringLiteral("key"), QStringLiteral("ctrl+a"), size, QStringLiteral("Tab"), QStringLiteral("ctrl+a"), size,
          QStringLiteral("Return")});
     QVERIFY(waitFor([&] {
-        findCells(screenshot());
-        return cellXs.size() == boardSize && cellYs.size() == boardSize;
+        return findCells(screenshot()) && cellXs.size() == boardSize && cellYs.size() == boardSize;
     }));
 }
 
