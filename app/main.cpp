@@ -10,11 +10,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tallyweft.ico")));
 
-    // Closing the last window ends the game. Qt's own check for that also
-    // counts the drag image's window, which a stroke shows while its button
-    // is held, so a window closed during a stroke went and the game ran on.
-    // This signal counts only the game's widgets, and quit() also ends the
-    // stroke's drag loop.
+    // Closing the last window ends the game, also while a mouse button is
+    // held on the board. Qt's own check for that counts every window the
+    // program has; this signal counts only the game's widgets, so no other
+    // window can keep the game running with nothing left to play in.
     QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, &QCoreApplication::quit);
 
     MainWindow window;

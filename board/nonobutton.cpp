@@ -1,8 +1,5 @@
 #include "nonobutton.h"
 
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 
 nonobutton::nonobutton(QWidget *parent, int *strokeButton, bool *strokeStart)
@@ -11,56 +8,92 @@ nonobutton::nonobutton(QWidget *parent, int *strokeButton, bool *strokeStart)
     setAcceptDrops(true);
     setMouseTracking(true);
     // A focused push button would end a "stroke" on Space, running the
-    // solution check outside any drag; cells act on the mouse alone.
+    // solution check outside any stroke; cells act on the mouse alone.
     setFocusPolicy(Qt::NoFocus);
     setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255)"));
-    dragSource = false;
 }
 
 nonobutton::~nonobutton() = default;
 
-// A press starts a stroke: the action for this cell, then an empty drag whose
-// drag-enter events carry the action to every other cell the pointer enters.
+// A press starts a stroke with the action for this cell. Qt then sends this
+// cell every mouse event until the last button is let go, so the stroke
+// needs neither a drag nor an event loop of its own, and the pointer keeps
+// its normal cursor. A second button pressed during a stroke changes nothing.
 void nonobutton::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
+    if (heldButton != Qt::NoButton)
+        return;
+    if (event->button() == Qt::LeftButton)
         *strokeButton = 1;
-        *strokeStart = true;
-        dragSource = true;
-        emit solid();
-    } else if (event->button() == Qt::RightButton) {
+    else if (event->button() == Qt::RightButton)
         *strokeButton = 2;
-        *strokeStart = true;
-        dragSource = true;
-        emit dot();
-    } else {
+    else
+        return;
+    *strokeStart = true;
+    heldButton = event->button();
+    lastEntered = this;
+    emitAction();
+}
+
+// During a stroke the move may be anywhere: the cell under the pointer acts
+// when the pointer has come into it, however far it jumped since the last
+// move. The highlight follows that cell.
+void nonobutton::mouseMoveEvent(QMouseEvent *event)
+{
+    if (heldButton == Qt::NoButton) {
+        emit mousemove();
         return;
     }
-
-    auto *drag = new QDrag(this);
-    drag->setMimeData(new QMimeData);
-    drag->exec(Qt::DropActions());
-    // A quick flick leaves the cell before the drag's first move, so the
-    // enter this flag waits for may never come; it must not outlive the stroke.
-    dragSource = false;
-    emit released();
+    // The release went elsewhere (another client took the pointer, say):
+    // the stroke is over all the same.
+    if (!(event->buttons() & heldButton)) {
+        endStroke();
+        return;
+    }
+    nonobutton *cell = boardCellAt(event->globalPos());
+    if (cell == lastEntered)
+        return;
+    lastEntered = cell;
+    if (cell) {
+        cell->emitAction();
+        emit cell->mousemove();
+    }
 }
 
-void nonobutton::mouseMoveEvent(QMouseEvent *)
+// Only the stroke's own button ends it, wherever it is let go.
+void nonobutton::mouseReleaseEvent(QMouseEvent *event)
 {
-    emit mousemove();
+    if (heldButton != Qt::NoButton && event->button() == heldButton)
+        endStroke();
 }
 
-// The pressed cell's own first enter is swallowed: its press already acted.
-// The event is never accepted, so no cell becomes a drop target.
+// Only a drag from another program gets here. The event is never accepted,
+// so no cell becomes a drop target.
 void nonobutton::dragEnterEvent(QDragEnterEvent *)
 {
-    if (dragSource) {
-        dragSource = false;
-        return;
-    }
+    emitAction();
+}
+
+void nonobutton::emitAction()
+{
     if (*strokeButton == 1)
         emit solid();
     else
         emit dot();
+}
+
+// Cells of one board share its stroke variables; anything else under the
+// pointer, a clue or another board's cell, is no cell of this stroke.
+nonobutton *nonobutton::boardCellAt(const QPoint &globalPos) const
+{
+    QWidget *top = window();
+    auto *cell = qobject_cast<nonobutton *>(top->childAt(top->mapFromGlobal(globalPos)));
+    return cell && cell->strokeButton == strokeButton ? cell : nullptr;
+}
+
+void nonobutton::endStroke()
+{
+    heldButton = Qt::NoButton;
+    lastEntered = nullptr;
+    emit released();
 }

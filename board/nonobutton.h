@@ -3,10 +3,15 @@
 
 #include "nonobutton_base.h"
 
-// One cell of the puzzle grid. A left or right press emits solid() or dot()
-// and starts an empty platform drag; every other cell the pointer enters
-// during that drag emits the same signal, and the pressed cell emits
-// released() when the drag ends. Pointer movement emits mousemove().
+#include <QPointer>
+
+// One cell of the puzzle grid. A left or right press starts a stroke: the
+// cell emits solid() or dot(), then, while the button is held, receives
+// every mouse move (Qt's implicit grab) and makes each other cell of its
+// board that the pointer enters emit the same signal and mousemove(); on the
+// release it emits released(). Outside a stroke, pointer movement emits
+// mousemove(), and a drag from another program emits the action of the
+// board's last stroke button on every cell it enters.
 class nonobutton : public nonobutton_base
 {
     Q_OBJECT
@@ -25,12 +30,23 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
 
 private:
+    // solid() or dot(), by the board's stroke button.
+    void emitAction();
+    // The cell of this cell's board under a global point, or null.
+    nonobutton *boardCellAt(const QPoint &globalPos) const;
+    void endStroke();
+
     int *strokeButton;
     bool *strokeStart;
-    bool dragSource = false;
+    // The button of the stroke this cell started; NoButton outside one.
+    Qt::MouseButton heldButton = Qt::NoButton;
+    // During that stroke, the cell the pointer was last seen in; null while
+    // it is on none, so that coming back into a cell enters it again.
+    QPointer<nonobutton> lastEntered;
 };
 
 #endif

@@ -1,12 +1,12 @@
 // Costs of the 30 x 30 board: building it once the puzzle is accepted, a
 // change of hovered cell, a left stroke across a row, showing the solution
 // and recolouring every cell. Runs on the minimal platform unless
-// QT_QPA_PLATFORM says otherwise, since strokes need its in-process drag.
+// QT_QPA_PLATFORM says otherwise.
 // Quote medians: --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
 #include "acceptance.h"
 #include "displaysettings.h"
-#include "dragstroke.h"
+#include "mousestroke.h"
 #include "nonobutton.h"
 #include "nonogame.h"
 #include "randomsource.h"
@@ -136,7 +136,7 @@ void rowStroke(benchmark::State &state)
     for (int column = 0; column < size; ++column)
         points << board.centre(0, column);
     for (auto _ : state)
-        dragStroke(window, Qt::LeftButton, points);
+        mouseStroke(window, Qt::LeftButton, points);
 }
 BENCHMARK(rowStroke)->Unit(benchmark::kMillisecond);
 

@@ -192,9 +192,9 @@ bool tst_endtoend::findCells(const QImage &shot)
     return true;
 }
 
-// Presses a mouse button on a cell and keeps it down: the stroke's drag
-// runs from the moment the cell changes colour, which the game paints only
-// once the press is handled. Returns whether it did, and the new colour.
+// Presses a mouse button on a cell and keeps it down: the stroke runs
+// from the moment the cell changes colour, which the game paints only once
+// the press is handled. Returns whether it did, and the new colour.
 bool tst_endtoend::pressAndHold(int button, const QPoint &cell, QColor *strokeColor)
 {
     const QPoint cellSample = sample(cell.y(), cell.x());
@@ -434,7 +434,7 @@ void tst_endtoend::closingTheWindowEndsTheGame_data()
 }
 
 // Closing the window from the window manager ends the game, a running one
-// included, and as cleanly while a stroke's drag is still going on. The
+// included, and as cleanly while a stroke is still going on. The
 // button is let go only after the game was given its time to end.
 void tst_endtoend::closingTheWindowEndsTheGame()
 {

@@ -1,7 +1,6 @@
 #include "boardwindow.h"
 
 #include "acceptance.h"
-#include "dragstroke.h"
 #include "nonobutton.h"
 #include "nonogame.h"
 #include "randomsource.h"
@@ -153,10 +152,10 @@ void boardwindow::click(int row, int column, Qt::MouseButton button)
     QTest::mouseClick(windowHandle(), button, Qt::NoModifier, cellCentre(row, column));
 }
 
-void boardwindow::stroke(Qt::MouseButton button, const QVector<QPoint> &cells, bool cancel)
+void boardwindow::stroke(Qt::MouseButton button, const QVector<QPoint> &cells, strokeEnd end)
 {
     QVector<QPoint> points;
     for (const QPoint &cellAt : cells)
         points << cellCentre(cellAt.y(), cellAt.x());
-    dragStroke(windowHandle(), button, points, cancel);
+    mouseStroke(windowHandle(), button, points, end);
 }

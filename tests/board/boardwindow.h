@@ -2,6 +2,7 @@
 #define BOARDWINDOW_H
 
 #include "displaysettings.h"
+#include "mousestroke.h"
 #include "nonopuzzle.h"
 
 #include <QPoint>
@@ -45,12 +46,11 @@ public:
     // for cells coloured by state.
     QString states() const;
 
-    // A press and release on one cell; for a platform whose drag returns at once.
+    // A press and release on one cell: a stroke of one cell.
     void click(int row, int column, Qt::MouseButton button);
-    // A stroke that presses on the first cell, enters the others in turn and
-    // releases on the last (or cancels with Escape). Needs a platform with an
-    // in-process drag loop (minimal). Cells are QPoint(column, row).
-    void stroke(Qt::MouseButton button, const QVector<QPoint> &cells, bool cancel = false);
+    // A stroke that presses on the first cell, moves to the others in turn
+    // and ends on the last. Cells are QPoint(column, row).
+    void stroke(Qt::MouseButton button, const QVector<QPoint> &cells, strokeEnd end = strokeEnd::release);
 
 private:
     nonogame &game;

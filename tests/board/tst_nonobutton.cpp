@@ -1,5 +1,5 @@
-// Cell buttons outside a stroke: construction, colouring, sizing, presses
-// whose drag returns at once, pointer movement and drag-enter handling.
+// Cell buttons outside a stroke: construction, colouring, sizing, a press
+// and release on one cell, pointer movement and drag-enter handling.
 
 #include "nonobutton.h"
 #include "nonobutton_base.h"
@@ -35,7 +35,7 @@ private slots:
     void mouseMoveEmitsMousemove();
     void foreignDragEnter_data();
     void foreignDragEnter();
-    void strokeWithoutOwnEnterDoesNotSwallowLater();
+    void strokeDoesNotSwallowALaterEnter();
     void keyboardCannotEndAStroke();
 };
 
@@ -188,7 +188,7 @@ void tst_nonobutton::freshCellIsWhiteAndTracking()
     QVERIFY(cell.hasMouseTracking());
 }
 
-// The offscreen drag returns at once, so a press here is a whole stroke.
+// A press and release on the cell is a whole stroke.
 void tst_nonobutton::press_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
@@ -267,9 +267,9 @@ void tst_nonobutton::foreignDragEnter()
     QVERIFY(!enter.isAccepted());
 }
 
-// Here the drag ends without the pressed cell ever seeing its own enter, as
-// after a quick flick; the next enter it gets belongs to a later stroke.
-void tst_nonobutton::strokeWithoutOwnEnterDoesNotSwallowLater()
+// A stroke on the cell leaves nothing behind that would swallow the next
+// drag-enter it gets, from a later drag of another program.
+void tst_nonobutton::strokeDoesNotSwallowALaterEnter()
 {
     int strokeButton = 0;
     bool strokeStart = false;

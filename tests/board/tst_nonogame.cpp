@@ -1,7 +1,7 @@
 // The board controller without multi-cell strokes: the grid it builds, clue
 // texts, the highlight, single-cell moves with undo and redo, the solution
-// display, restart and recolouring. Offscreen, where a press is a whole
-// stroke because the drag returns at once.
+// display, restart and recolouring. Offscreen; a click is a stroke of one
+// cell.
 
 #include "acceptance.h"
 #include "boardwindow.h"

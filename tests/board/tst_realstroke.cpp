@@ -1,43 +1,25 @@
-// Strokes in a real X window, driven by the X pointer through xdotool, where
-// the platform's own drag decides which cells see a drag-enter. Run under
-// Xvfb, serially: the test moves the display's one pointer.
+// Strokes in a real X window, driven by the X pointer through xdotool, with
+// the window system's own timing, motion events and cursor. Run under Xvfb,
+// serially: the tests move the display's one pointer.
 
 #include "boardwindow.h"
 #include "nonobutton.h"
 #include "nonogame.h"
 
+#include <QCursor>
 #include <QElapsedTimer>
-#include <QEvent>
-#include <QHash>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
 namespace {
-
-// Counts the drag-enter events each watched cell receives, whether or not
-// the cell then acts on them.
-class dragEnterCounter : public QObject
-{
-public:
-    void watch(QObject *cell) { cell->installEventFilter(this); }
-    int count(QObject *cell) const { return counts.value(cell); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::DragEnter)
-            ++counts[watched];
-        return false;
-    }
-
-private:
-    QHash<QObject *, int> counts;
-};
 
 // An xdotool command to run once a condition holds.
 struct step
@@ -45,6 +27,11 @@ struct step
     std::function<bool()> ready;
     QStringList command;
 };
+
+QStringList pointArguments(const QPoint &point)
+{
+    return {QString::number(point.x()), QString::number(point.y())};
+}
 
 } // namespace
 
@@ -54,17 +41,18 @@ class tst_realstroke : public QObject
 
 private slots:
     void flickDoesNotLeaveCellSwallowingLaterStroke();
+    void strokeKeepsTheNormalCursor();
+    void releaseOutsideTheWindowEndsTheStroke();
 
 private:
     // Runs xdotool and waits for it, without handling events meanwhile, so
     // everything it does is queued for Qt at once.
     static void xdotool(const QStringList &arguments);
     static QStringList moveTo(const nonobutton *cell);
-    // Runs the steps in turn from a polling timer, so that they also run
-    // inside the drag loop a press starts, which holds the test function
-    // meanwhile. A step whose condition does not come in time runs anyway,
-    // with a warning, so the drag still ends and the checks fail instead of
-    // the test hanging. Precondition: the last step releases the button.
+    // Runs the steps in turn from a polling timer while the test waits on
+    // the result. A step whose condition does not come in time runs anyway,
+    // with a warning, so the stroke still ends and the checks fail instead
+    // of the test hanging. Precondition: the last step releases the button.
     void runSteps(const QVector<step> &steps);
 };
 
@@ -75,8 +63,7 @@ void tst_realstroke::xdotool(const QStringList &arguments)
 
 QStringList tst_realstroke::moveTo(const nonobutton *cell)
 {
-    const QPoint point = cell->mapToGlobal(cell->rect().center());
-    return {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())};
+    return QStringList{QStringLiteral("mousemove")} + pointArguments(cell->mapToGlobal(cell->rect().center()));
 }
 
 void tst_realstroke::runSteps(const QVector<step> &steps)
@@ -109,35 +96,33 @@ void tst_realstroke::flickDoesNotLeaveCellSwallowingLaterStroke()
     nonobutton *flickEnd = window.cell(0, 2);
     nonobutton *start = window.cell(2, 0);
     nonobutton *end = window.cell(0, 1);
-    dragEnterCounter enters;
-    for (nonobutton *cell : {flicked, flickEnd, end})
-        enters.watch(cell);
 
     // First stroke: the press on (0, 0) is handled only after the pointer
-    // is already on (0, 2), so the drag starts there and (0, 0) never sees
-    // its own drag-enter.
+    // is already on (0, 2), so the first move the stroke sees is already
+    // two cells away.
     xdotool(moveTo(flicked));
     QTRY_VERIFY(flicked->underMouse());
     QSignalSpy flickReleased(flicked, SIGNAL(released()));
+    QSignalSpy flickEndPainted(flickEnd, SIGNAL(solid()));
     xdotool(QStringList{QStringLiteral("mousedown"), QStringLiteral("1")} + moveTo(flickEnd));
-    runSteps({{[&] { return enters.count(flickEnd) == 1; }, {QStringLiteral("mouseup"), QStringLiteral("1")}}});
+    runSteps({{[&] { return flickEndPainted.count() == 1; }, {QStringLiteral("mouseup"), QStringLiteral("1")}}});
     QTRY_COMPARE_WITH_TIMEOUT(flickReleased.count(), 1, 30000);
     QCOMPARE(window.states().left(6).at(0), QLatin1Char('#'));
     QCOMPARE(window.states().left(6).at(2), QLatin1Char('#'));
 
     // Second stroke, right button from an undecided cell across the flicked
     // one: every cell it enters becomes blank, the flicked cell included.
-    // Each move waits until the drag has reached the cell before.
+    // Each move waits until the stroke has reached the cell before.
     xdotool(moveTo(start));
     QTRY_VERIFY(start->underMouse());
     QSignalSpy strokeReleased(start, SIGNAL(released()));
     QSignalSpy startPressed(start, SIGNAL(dot()));
+    QSignalSpy flickedEntered(flicked, SIGNAL(dot()));
+    QSignalSpy endEntered(end, SIGNAL(dot()));
     xdotool({QStringLiteral("mousedown"), QStringLiteral("3")});
-    const int flickedEnters = enters.count(flicked);
-    const int endEnters = enters.count(end);
     runSteps({{[&] { return startPressed.count() == 1; }, moveTo(flicked)},
-              {[&] { return enters.count(flicked) > flickedEnters; }, moveTo(end)},
-              {[&] { return enters.count(end) > endEnters; }, {QStringLiteral("mouseup"), QStringLiteral("3")}}});
+              {[&] { return flickedEntered.count() > 0; }, moveTo(end)},
+              {[&] { return endEntered.count() > 0; }, {QStringLiteral("mouseup"), QStringLiteral("3")}}});
     QTRY_COMPARE_WITH_TIMEOUT(strokeReleased.count(), 1, 90000);
     QCOMPARE(flickReleased.count(), 1);
 
@@ -145,6 +130,84 @@ void tst_realstroke::flickDoesNotLeaveCellSwallowingLaterStroke()
     QCOMPARE(states.at(2 * 7 + 0), QLatin1Char('X'));
     QCOMPARE(states.at(0), QLatin1Char('X'));
     QCOMPARE(states.at(1), QLatin1Char('X'));
+}
+
+// While the button is held the pointer keeps the normal arrow: no override
+// cursor is set (a drag sets one, the forbidden sign when nothing accepts
+// it) and no drag runs, whose image would be a window of its own.
+void tst_realstroke::strokeKeepsTheNormalCursor()
+{
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(6, 6, 17);
+    nonobutton *a = window.cell(1, 0);
+    nonobutton *b = window.cell(1, 2);
+    nonobutton *c = window.cell(3, 4);
+    const QWindowList windowsBefore = QGuiApplication::topLevelWindows();
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+    xdotool(moveTo(a));
+    QTRY_VERIFY(a->underMouse());
+    QSignalSpy pressed(a, SIGNAL(solid()));
+    QSignalSpy bEntered(b, SIGNAL(solid()));
+    QSignalSpy cEntered(c, SIGNAL(solid()));
+    QSignalSpy released(a, SIGNAL(released()));
+
+    int samples = 0;
+    QStringList faults;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, this, [&] {
+        if (pressed.isEmpty() || !released.isEmpty())
+            return;
+        ++samples;
+        if (const QCursor *cursor = QGuiApplication::overrideCursor())
+            faults << QStringLiteral("override cursor of shape %1").arg(cursor->shape());
+        for (QWindow *other : QGuiApplication::topLevelWindows()) {
+            if (!windowsBefore.contains(other))
+                faults << QStringLiteral("a new window, %1").arg(QLatin1String(other->metaObject()->className()));
+        }
+    });
+    sampler.start(2);
+
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    // Each step also gives the sampler time while the button is held.
+    runSteps({{[&] { return pressed.count() == 1; }, moveTo(b)},
+              {[&] { return bEntered.count() == 1; }, moveTo(c)},
+              {[&] { return cEntered.count() == 1 && samples >= 10; }, {QStringLiteral("mouseup"), QStringLiteral("1")}}});
+    QTRY_COMPARE_WITH_TIMEOUT(released.count(), 1, 30000);
+    sampler.stop();
+    QVERIFY(samples >= 10);
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The window system sends the release to the pressed cell wherever the
+// pointer is by then.
+void tst_realstroke::releaseOutsideTheWindowEndsTheStroke()
+{
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(6, 6, 17);
+    nonobutton *start = window.cell(4, 4);
+    xdotool(moveTo(start));
+    QTRY_VERIFY(start->underMouse());
+    QSignalSpy released(start, SIGNAL(released()));
+    const QPoint outside = window.frameGeometry().bottomRight() + QPoint(40, 40);
+    QVERIFY(!window.frameGeometry().contains(outside));
+    xdotool(QStringList{QStringLiteral("mousedown"), QStringLiteral("3"), QStringLiteral("mousemove")}
+            + pointArguments(outside) + QStringList{QStringLiteral("mouseup"), QStringLiteral("3")});
+    QTRY_COMPARE_WITH_TIMEOUT(released.count(), 1, 30000);
+    QTest::qWait(100);
+    QCOMPARE(released.count(), 1);
+    QCOMPARE(window.states(), QStringLiteral("------/------/------/------/----X-/------"));
+
+    // The next stroke is one of its own.
+    xdotool(moveTo(window.cell(0, 0)));
+    QTRY_VERIFY(window.cell(0, 0)->underMouse());
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    QTRY_COMPARE(window.states(), QStringLiteral("#-----/------/------/------/----X-/------"));
+    QCOMPARE(released.count(), 1);
 }
 
 QTEST_MAIN(tst_realstroke)

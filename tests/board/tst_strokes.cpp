@@ -1,10 +1,9 @@
-// Mouse strokes through the platform drag: the signals the cells emit, and
-// what the board makes of them in both click modes, with the histories and
-// the solution check at the end of a stroke. Runs on the minimal platform,
-// whose in-process drag loop delivers drag-enter events deterministically.
+// Mouse strokes: the signals the cells emit, and what the board makes of
+// them in both click modes, with the histories, the highlight and the
+// solution check at the end of a stroke.
 
 #include "boardwindow.h"
-#include "dragstroke.h"
+#include "mousestroke.h"
 #include "nonobutton.h"
 #include "nonogame.h"
 
@@ -13,6 +12,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
+Q_DECLARE_METATYPE(strokeEnd)
 
 namespace {
 
@@ -46,12 +46,12 @@ public:
         return cell->mapTo(this, cell->rect().center());
     }
 
-    void stroke(Qt::MouseButton button, const QString &path, bool cancel)
+    void stroke(Qt::MouseButton button, const QString &path, strokeEnd end)
     {
         QVector<QPoint> points;
         for (const QChar name : path)
             points << point(name);
-        dragStroke(windowHandle(), button, points, cancel);
+        mouseStroke(windowHandle(), button, points, end);
     }
 
     int strokeButton = 1;
@@ -70,9 +70,12 @@ private slots:
     void cellSignals_data();
     void cellSignals();
     void middleButtonStartsNothing();
+    void secondButtonDuringAStrokeChangesNothing();
+    void doubleClickStartsASecondStroke();
 
     void boardStroke_data();
     void boardStroke();
+    void highlightFollowsTheStroke();
     void undoRestoresStrokeInReverse();
     void newMoveAfterUndoEmptiesRedo();
     void solvedAtEndOfStroke();
@@ -86,28 +89,31 @@ void tst_strokes::cellSignals_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<strokeEnd>("end");
     QTest::addColumn<QString>("log");
 
-    QTest::newRow("press and release") << Qt::LeftButton << "A" << false << "A+ A!";
-    QTest::newRow("left over three") << Qt::LeftButton << "ABC" << false << "A+ B+ C+ A!";
-    QTest::newRow("back onto B") << Qt::LeftButton << "ABCB" << false << "A+ B+ C+ B+ A!";
-    QTest::newRow("back onto start") << Qt::LeftButton << "ABA" << false << "A+ B+ A+ A!";
-    QTest::newRow("right over three") << Qt::RightButton << "ABC" << false << "A. B. C. A!";
-    QTest::newRow("released off the cells") << Qt::LeftButton << "AB_" << false << "A+ B+ A!";
-    QTest::newRow("cancelled") << Qt::RightButton << "AB" << true << "A. B. A!";
+    const auto released = strokeEnd::release;
+    QTest::newRow("press and release") << Qt::LeftButton << "A" << released << "A+ A!";
+    QTest::newRow("left over three") << Qt::LeftButton << "ABC" << released << "A+ B+ C+ A!";
+    QTest::newRow("back onto B") << Qt::LeftButton << "ABCB" << released << "A+ B+ C+ B+ A!";
+    QTest::newRow("back onto start") << Qt::LeftButton << "ABA" << released << "A+ B+ A+ A!";
+    QTest::newRow("right over three") << Qt::RightButton << "ABC" << released << "A. B. C. A!";
+    QTest::newRow("released off the cells") << Qt::LeftButton << "AB_" << released << "A+ B+ A!";
+    QTest::newRow("off the cells and back onto B") << Qt::LeftButton << "AB_B" << released << "A+ B+ B+ A!";
+    QTest::newRow("jump over B and C") << Qt::LeftButton << "AD" << released << "A+ D+ A!";
+    QTest::newRow("release lost") << Qt::RightButton << "AB" << strokeEnd::releaseLost << "A. B. A!";
 }
 
 void tst_strokes::cellSignals()
 {
     QFETCH(Qt::MouseButton, button);
     QFETCH(QString, path);
-    QFETCH(bool, cancel);
+    QFETCH(strokeEnd, end);
     cellRow row;
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
 
-    row.stroke(button, path, cancel);
+    row.stroke(button, path, end);
     QTEST(row.log.join(QLatin1Char(' ')), "log");
     QCOMPARE(row.strokeButton, button == Qt::LeftButton ? 1 : 2);
     QVERIFY(row.strokeStart);
@@ -115,7 +121,7 @@ void tst_strokes::cellSignals()
     // A second stroke from another cell: the first one left no cell waiting
     // to swallow an enter.
     row.log.clear();
-    row.stroke(Qt::LeftButton, QStringLiteral("DCBA"), false);
+    row.stroke(Qt::LeftButton, QStringLiteral("DCBA"), strokeEnd::release);
     QCOMPARE(row.log.join(QLatin1Char(' ')), QStringLiteral("D+ C+ B+ A+ D!"));
 }
 
@@ -130,6 +136,34 @@ void tst_strokes::middleButtonStartsNothing()
     QCOMPARE(row.log, QStringList());
     QCOMPARE(row.strokeButton, 1);
     QVERIFY(!row.strokeStart);
+}
+
+// The other button's press and release during a stroke are no stroke of
+// their own; the stroke goes on until its own button is let go.
+void tst_strokes::secondButtonDuringAStrokeChangesNothing()
+{
+    cellRow row;
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    QWindow *window = row.windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, row.point('A'));
+    QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, row.point('B'));
+    QTest::mouseMove(window, row.point('C'));
+    QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, row.point('C'));
+    QTest::mouseMove(window, row.point('D'));
+    QCOMPARE(row.log.join(QLatin1Char(' ')), QStringLiteral("A+ B+ C+ D+"));
+    QCOMPARE(row.strokeButton, 1);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, row.point('D'));
+    QCOMPARE(row.log.join(QLatin1Char(' ')), QStringLiteral("A+ B+ C+ D+ A!"));
+}
+
+void tst_strokes::doubleClickStartsASecondStroke()
+{
+    cellRow row;
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    QTest::mouseDClick(row.windowHandle(), Qt::RightButton, Qt::NoModifier, row.point('B'));
+    QCOMPARE(row.log.join(QLatin1Char(' ')), QStringLiteral("B. B! B. B!"));
 }
 
 // Marks cells of one row by single presses in click mode 0: '#' solid, 'X' blank.
@@ -206,6 +240,25 @@ void tst_strokes::boardStroke()
     for (const auto &arguments : undo)
         QCOMPARE(arguments.at(0).toBool(), true);
     QCOMPARE(window.states().mid(5), QStringLiteral("/-----/-----/-----/-----"));
+}
+
+// Each cell the stroke enters moves the row and column highlight to it.
+void tst_strokes::highlightFollowsTheStroke()
+{
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(5, 5, 11);
+    QWindow *handle = window.windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, window.cellCentre(0, 0));
+    QCOMPARE(window.marks(), QStringLiteral("#uuuu/u----/u----/u----/u----"));
+    QTest::mouseMove(handle, window.cellCentre(0, 1));
+    QTest::mouseMove(handle, window.cellCentre(0, 2));
+    QCOMPARE(window.marks(), QStringLiteral("sssuu/--u--/--u--/--u--/--u--"));
+    for (int row = 1; row <= 3; ++row)
+        QTest::mouseMove(handle, window.cellCentre(row, 2));
+    QCOMPARE(window.marks(), QStringLiteral("##s--/--s--/--s--/uusuu/--u--"));
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, window.cellCentre(3, 2));
+    QCOMPARE(window.marks(), QStringLiteral("##s--/--s--/--s--/uusuu/--u--"));
 }
 
 void tst_strokes::undoRestoresStrokeInReverse()

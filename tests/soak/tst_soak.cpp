@@ -6,6 +6,7 @@
 // the caches have warmed up.
 
 #include "mainwindow.h"
+#include "mousestroke.h"
 #include "nonobutton.h"
 
 #include <QAction>
@@ -136,20 +137,13 @@ QList<nonobutton *> tst_soak::cellsInReadingOrder(const QWidget &window)
     return cells;
 }
 
-// Presses on the first cell, passes over the others and releases on the
-// last; the moves run inside the drag loop that the press starts.
+// Presses on the first cell, passes over the others and releases on the last.
 void tst_soak::stroke(QWidget &window, Qt::MouseButton button, const QList<nonobutton *> &cells)
 {
-    QWindow *handle = window.windowHandle();
     QVector<QPoint> points;
     for (const nonobutton *cell : cells)
         points << cell->mapTo(&window, cell->rect().center());
-    QTimer::singleShot(0, &window, [handle, points, button] {
-        for (int i = 1; i < points.size(); ++i)
-            QTest::mouseMove(handle, points.at(i));
-        QTest::mouseRelease(handle, button, Qt::NoModifier, points.last());
-    });
-    QTest::mousePress(handle, button, Qt::NoModifier, points.first());
+    mouseStroke(window.windowHandle(), button, points);
 }
 
 void tst_soak::playOneGame(MainWindow &window, int game)
