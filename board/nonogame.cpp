@@ -2,6 +2,7 @@
 
 #include "acceptance.h"
 #include "nonobutton.h"
+#include "strokepath.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -170,24 +171,42 @@ void nonogame::leftClicked(int position)
 {
     if (!running)
         return;
-    if (clickMode == 0 && strokeStart) {
+    const bool first = strokeStart;
+    if (first) {
         const int state = cellStates.at(position);
         strokeStart = false;
-        clickState = state == 0 ? 2 : 0;
+        if (clickMode == 0)
+            clickState = state == 0 ? 2 : 0;
     }
-    setCellState(position, clickState, true);
+    paintStroke(position, first);
 }
 
 void nonogame::rightClicked(int position)
 {
     if (!running || clickMode != 0)
         return;
-    if (strokeStart) {
+    const bool first = strokeStart;
+    if (first) {
         const int state = cellStates.at(position);
         strokeStart = false;
         clickState = state == 1 ? 2 : 1;
     }
+    paintStroke(position, first);
+}
+
+// The pointer may have jumped over cells since the stroke's last one: the
+// cells on the straight line between are painted first, in order, as if it
+// had entered each.
+void nonogame::paintStroke(int position, bool first)
+{
+    if (!first && strokeCell >= 0) {
+        const cellPoint from{strokeCell / columns, strokeCell % columns};
+        for (const cellPoint &cell : cellsBetween(from, {position / columns, position % columns}))
+            setCellState(cell.row * columns + cell.column, clickState, true);
+    }
     setCellState(position, clickState, true);
+    if (first || strokeCell >= 0)
+        strokeCell = position;
 }
 
 void nonogame::mouseMoved(int position)
@@ -203,8 +222,11 @@ void nonogame::mouseMoved(int position)
     highlightLines(position / columns, position % columns, true);
 }
 
+// Runs once at the end of every stroke, which ends the stroke's line too:
+// a drag from another program later on must not continue it.
 void nonogame::checkSolution()
 {
+    strokeCell = -1;
     const auto &solution = puzzle->solution();
     for (int row = 0; row < rows; ++row) {
         linemask marks = 0;

@@ -65,6 +65,7 @@ private slots:
 private:
     using undoEntry = std::pair<int, int>; // position, state
 
+    void paintStroke(int position, bool first);
     void setCellState(int position, int state, bool record);
     void pushUndo(int position);
     void pushRedo(int position);
@@ -85,6 +86,9 @@ private:
     std::stack<undoEntry> undoStack;
     std::stack<undoEntry> redoStack;
     bool strokeStart = false;
+    // The cell the current stroke painted last; -1 outside a stroke, and
+    // for the cells a drag from another program enters.
+    int strokeCell = -1;
     bool running = false;
     int columns = 0;
     int rows = 0;

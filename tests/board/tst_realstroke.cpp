@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -41,6 +42,8 @@ class tst_realstroke : public QObject
 
 private slots:
     void flickDoesNotLeaveCellSwallowingLaterStroke();
+    void fastStrokePaintsEveryCellOnItsPath_data();
+    void fastStrokePaintsEveryCellOnItsPath();
     void strokeKeepsTheNormalCursor();
     void releaseOutsideTheWindowEndsTheStroke();
 
@@ -130,6 +133,105 @@ void tst_realstroke::flickDoesNotLeaveCellSwallowingLaterStroke()
     QCOMPARE(states.at(2 * 7 + 0), QLatin1Char('X'));
     QCOMPARE(states.at(0), QLatin1Char('X'));
     QCOMPARE(states.at(1), QLatin1Char('X'));
+}
+
+void tst_realstroke::fastStrokePaintsEveryCellOnItsPath_data()
+{
+    QTest::addColumn<QPoint>("from"); // QPoint(column, row)
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("button"); // xdotool's: 1 left, 3 right
+    QTest::addColumn<int>("stepPixels");
+    QTest::addColumn<QString>("pause"); // seconds between two moves
+
+    const struct
+    {
+        const char *name;
+        QPoint from;
+        QPoint to;
+    } paths[] = {
+        {"across a row", QPoint(0, 7), QPoint(14, 7)},
+        {"down a column", QPoint(7, 0), QPoint(7, 14)},
+        {"diagonally", QPoint(0, 0), QPoint(14, 14)},
+        {"diagonally up, leftwards", QPoint(14, 14), QPoint(0, 0)},
+    };
+    const struct
+    {
+        const char *name;
+        int stepPixels;
+        const char *pause;
+    } speeds[] = {
+        {"3 px/ms", 30, "0.01"},
+        {"9 px/ms", 45, "0.005"},
+        {"45 px/ms", 90, "0.002"},
+    };
+    for (const auto &path : paths) {
+        for (const auto &speed : speeds) {
+            for (const int button : {1, 3}) {
+                QTest::addRow("%s at %s, %s", path.name, speed.name, button == 1 ? "left" : "right")
+                    << path.from << path.to << button << speed.stepPixels << QString::fromLatin1(speed.pause);
+            }
+        }
+    }
+}
+
+// The pointer jumps 30 px and more between two moves, more than a cell:
+// every cell on its straight path is painted all the same, and nothing else.
+void tst_realstroke::fastStrokePaintsEveryCellOnItsPath()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(int, button);
+    QFETCH(int, stepPixels);
+    QFETCH(QString, pause);
+    constexpr int size = 15;
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(size, size, 23);
+    nonobutton *first = window.cell(from.y(), from.x());
+    nonobutton *last = window.cell(to.y(), to.x());
+    const QPoint start = first->mapToGlobal(first->rect().center());
+    const QPoint end = last->mapToGlobal(last->rect().center());
+    const QPoint distance = end - start;
+    // A diagonal stroke stays on the diagonal's cells only if the board's
+    // columns and rows are alike.
+    if (from.x() != to.x() && from.y() != to.y())
+        QCOMPARE(qAbs(distance.x()), qAbs(distance.y()));
+
+    xdotool(QStringList{QStringLiteral("mousemove")} + pointArguments(start));
+    QTRY_VERIFY(first->underMouse());
+    QSignalSpy released(first, SIGNAL(released()));
+    const double length = std::hypot(distance.x(), distance.y());
+    const int moves = std::max(1, int(length / stepPixels));
+    QVERIFY(length / moves >= 30);
+    QStringList arguments{QStringLiteral("mousedown"), QString::number(button)};
+    for (int move = 1; move <= moves; ++move) {
+        arguments << QStringLiteral("sleep") << pause << QStringLiteral("mousemove")
+                  << pointArguments(start + distance * move / moves);
+    }
+    arguments << QStringLiteral("mouseup") << QString::number(button);
+    // Started, not waited for: the game handles the motion as it comes.
+    QProcess stroke;
+    stroke.start(QStringLiteral("xdotool"), arguments);
+    QVERIFY(stroke.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(stroke.state(), QProcess::NotRunning, 30000);
+    QCOMPARE(stroke.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(released.count(), 1, 30000);
+
+    const QChar painted = button == 1 ? QLatin1Char('#') : QLatin1Char('X');
+    const QPoint direction((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    const int cells = std::max(qAbs(to.x() - from.x()), qAbs(to.y() - from.y())) + 1;
+    const QString states = window.states();
+    QString expected = QStringLiteral("---------------/").repeated(size).chopped(1);
+    int lost = 0;
+    for (int i = 0; i < cells; ++i) {
+        const QPoint cell = from + direction * i;
+        const int index = cell.y() * (size + 1) + cell.x();
+        lost += states.at(index) != painted;
+        expected[index] = painted;
+    }
+    QCOMPARE(lost, 0);
+    QCOMPARE(states, expected);
+    QCOMPARE(released.count(), 1);
 }
 
 // While the button is held the pointer keeps the normal arrow: no override

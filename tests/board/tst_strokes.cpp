@@ -1,13 +1,15 @@
 // Mouse strokes: the signals the cells emit, and what the board makes of
-// them in both click modes, with the histories, the highlight and the
-// solution check at the end of a stroke.
+// them in both click modes, with the cells a quick stroke jumps over, the
+// histories, the highlight and the solution check at the end of a stroke.
 
 #include "boardwindow.h"
 #include "mousestroke.h"
 #include "nonobutton.h"
 #include "nonogame.h"
 
+#include <QDragEnterEvent>
 #include <QHBoxLayout>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -75,7 +77,11 @@ private slots:
 
     void boardStroke_data();
     void boardStroke();
+    void jumpPaintsTheCellsBetween_data();
+    void jumpPaintsTheCellsBetween();
+    void jumpIsUndoneCellByCell();
     void highlightFollowsTheStroke();
+    void foreignDragPaintsOnlyTheCellsItEnters();
     void undoRestoresStrokeInReverse();
     void newMoveAfterUndoEmptiesRedo();
     void solvedAtEndOfStroke();
@@ -83,6 +89,7 @@ private slots:
 
 private:
     void markRow(boardwindow &window, int row, const QString &marks);
+    void markBoard(boardwindow &window, const QString &marks);
 };
 
 void tst_strokes::cellSignals_data()
@@ -177,6 +184,14 @@ void tst_strokes::markRow(boardwindow &window, int row, const QString &marks)
     }
 }
 
+// The same for every row of marks written as boardwindow::states() reads them.
+void tst_strokes::markBoard(boardwindow &window, const QString &marks)
+{
+    const QStringList rows = marks.split(QLatin1Char('/'));
+    for (int row = 0; row < rows.size(); ++row)
+        markRow(window, row, rows.at(row));
+}
+
 void tst_strokes::boardStroke_data()
 {
     QTest::addColumn<int>("clickMode");
@@ -242,6 +257,90 @@ void tst_strokes::boardStroke()
     QCOMPARE(window.states().mid(5), QStringLiteral("/-----/-----/-----/-----"));
 }
 
+// A stroke whose moves land two or more cells apart, as a quick hand's do:
+// the cells on the line between are painted as if entered, each with its
+// own undo entry, none twice.
+void tst_strokes::jumpPaintsTheCellsBetween_data()
+{
+    QTest::addColumn<int>("clickMode");
+    QTest::addColumn<int>("clickState");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("path"); // cells "row,column" in order
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("entries");
+
+    const auto L = Qt::LeftButton;
+    const auto R = Qt::RightButton;
+    const QString empty = QStringLiteral("-----/-----/-----/-----/-----");
+    QTest::newRow("0: left along a row") << 0 << 0 << empty << L << "0,0 0,4"
+                                         << "#####/-----/-----/-----/-----" << 5;
+    QTest::newRow("0: left from solid clears the row")
+        << 0 << 0 << "#X#-X/-----/-----/-----/-----" << L << "0,0 0,4" << empty << 4;
+    QTest::newRow("0: right down a column")
+        << 0 << 0 << "--#--/-----/--X--/-----/-----" << R << "0,2 4,2"
+        << "--X--/--X--/--X--/--X--/--X--" << 4;
+    QTest::newRow("0: right from blank clears the diagonal")
+        << 0 << 0 << "X----/-#---/-----/---X-/-----" << R << "0,0 4,4" << empty << 3;
+    QTest::newRow("0: left, shallow line") << 0 << 0 << empty << L << "0,0 1,4"
+                                           << "##---/--###/-----/-----/-----" << 5;
+    QTest::newRow("0: back over painted cells") << 0 << 0 << empty << L << "0,0 0,4 0,0"
+                                                << "#####/-----/-----/-----/-----" << 5;
+    QTest::newRow("1: state 1, left up the other diagonal")
+        << 1 << 1 << empty << L << "4,0 0,4" << "----X/---X-/--X--/-X---/X----" << 5;
+    QTest::newRow("1: state 0, left, two jumps")
+        << 1 << 0 << "--X--/-----/-----/-----/-----" << L << "0,0 0,4 4,4"
+        << "#####/----#/----#/----#/----#" << 9;
+    QTest::newRow("1: right does nothing") << 1 << 0 << empty << R << "0,0 0,4" << empty << 0;
+}
+
+void tst_strokes::jumpPaintsTheCellsBetween()
+{
+    QFETCH(int, clickMode);
+    QFETCH(int, clickState);
+    QFETCH(QString, before);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, path);
+    QFETCH(int, entries);
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(5, 5, 11);
+    markBoard(window, before);
+    QCOMPARE(window.states(), before);
+
+    game.setClickMode(clickMode);
+    if (clickMode != 0)
+        game.setClickState(clickState);
+    QSignalSpy undo(&game, SIGNAL(setUndo(bool)));
+    QVector<QPoint> cells;
+    for (const QString &cell : path.split(QLatin1Char(' '))) {
+        const QStringList rowColumn = cell.split(QLatin1Char(','));
+        cells << QPoint(rowColumn.at(1).toInt(), rowColumn.at(0).toInt());
+    }
+    window.stroke(button, cells);
+    QTEST(window.states(), "after");
+    QCOMPARE(int(undo.count()), entries);
+
+    // One entry per changed cell: undoing them all gives the board back.
+    for (int i = 0; i < entries; ++i)
+        game.undo();
+    QCOMPARE(window.states(), before);
+}
+
+// The cells between are painted in the order the stroke crossed them.
+void tst_strokes::jumpIsUndoneCellByCell()
+{
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(5, 5, 11);
+    window.stroke(Qt::LeftButton, {QPoint(0, 0), QPoint(4, 0)});
+    QCOMPARE(window.states().left(5), QStringLiteral("#####"));
+    for (const char *expected : {"####-", "###--", "##---", "#----", "-----"}) {
+        game.undo();
+        QCOMPARE(window.states().left(5), QString::fromLatin1(expected));
+    }
+}
+
 // Each cell the stroke enters moves the row and column highlight to it.
 void tst_strokes::highlightFollowsTheStroke()
 {
@@ -259,6 +358,22 @@ void tst_strokes::highlightFollowsTheStroke()
     QCOMPARE(window.marks(), QStringLiteral("##s--/--s--/--s--/uusuu/--u--"));
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, window.cellCentre(3, 2));
     QCOMPARE(window.marks(), QStringLiteral("##s--/--s--/--s--/uusuu/--u--"));
+}
+
+// A drag from another program has no stroke to follow: after the last
+// stroke ended, its cells are painted one by one, with nothing between.
+void tst_strokes::foreignDragPaintsOnlyTheCellsItEnters()
+{
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(5, 5, 11);
+    window.stroke(Qt::LeftButton, {QPoint(4, 4)});
+    QMimeData data;
+    for (const QPoint &cell : {QPoint(0, 0), QPoint(4, 0)}) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.cell(cell.y(), cell.x()), &enter);
+    }
+    QCOMPARE(window.states(), QStringLiteral("#---#/-----/-----/-----/----#"));
 }
 
 void tst_strokes::undoRestoresStrokeInReverse()
@@ -295,23 +410,25 @@ void tst_strokes::newMoveAfterUndoEmptiesRedo()
 }
 
 // Marks every solid cell of the solution except the last by single presses;
-// returns the last solid cell and the first cell that is blank in the solution.
+// returns the last solid cell and a neighbour of it that is blank in the
+// solution: the cell after it, or the one below when it ends a row. Both
+// come later in reading order, so neither is solid, and a stroke from the
+// one to the other crosses no further cell.
+// Precondition: the last solid cell is not the bottom right one.
 static std::pair<QPoint, QPoint> markAllButOne(boardwindow &window,
                                                const std::vector<linemask> &solution, int columns)
 {
     QVector<QPoint> solids;
-    QVector<QPoint> blanks;
     for (int row = 0; row < int(solution.size()); ++row) {
         for (int column = 0; column < columns; ++column) {
             if ((solution.at(row) >> (columns - 1 - column)) & 1)
                 solids << QPoint(column, row);
-            else
-                blanks << QPoint(column, row);
         }
     }
     for (int i = 0; i < solids.size() - 1; ++i)
         window.stroke(Qt::LeftButton, {solids.at(i)});
-    return {solids.last(), blanks.first()};
+    const QPoint last = solids.last();
+    return {last, last.x() + 1 < columns ? last + QPoint(1, 0) : last + QPoint(0, 1)};
 }
 
 void tst_strokes::solvedAtEndOfStroke()
