@@ -10,7 +10,7 @@ nonobutton::nonobutton(QWidget *parent, int *strokeButton, bool *strokeStart)
     // A focused push button would end a "stroke" on Space, running the
     // solution check outside any stroke; cells act on the mouse alone.
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255)"));
+    setColor(Qt::white, QString());
 }
 
 nonobutton::~nonobutton() = default;

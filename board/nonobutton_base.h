@@ -3,10 +3,10 @@
 
 #include <QPushButton>
 
-// A fixed-size square push button whose colour is set through a style
-// sheet: the base of every cell, the settings dialog's colour swatches and
-// the main window's click-state buttons. Starts 20 x 20 with the plain
-// QCommonStyle that all of them share, no text and no style sheet.
+// A fixed-size square push button of one colour: the base of every cell,
+// the settings dialog's colour swatches and the main window's click-state
+// buttons. Starts 20 x 20 with the plain QCommonStyle that all of them
+// share, no text and no colour.
 class nonobutton_base : public QPushButton
 {
     Q_OBJECT
@@ -17,8 +17,13 @@ public:
     // Paints the background with color's RGB; a non-empty text replaces the
     // button's text, an empty one keeps it.
     void setColor(QColor color, QString text);
+    // The colour last set, or an invalid colour before the first.
+    QColor color() const;
     // Fixes the button to side x side pixels.
     void setSize(int side);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 #endif

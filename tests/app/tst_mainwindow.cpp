@@ -179,8 +179,7 @@ QList<nonobutton *> tst_mainwindow::cells(MainWindow &window)
 
 bool tst_mainwindow::painted(QWidget *cell, const QColor &color)
 {
-    return cell->styleSheet().contains(
-        QStringLiteral("rgb(%1, %2, %3)").arg(color.red()).arg(color.green()).arg(color.blue()));
+    return qobject_cast<nonobutton_base *>(cell)->color().rgb() == color.rgb();
 }
 
 void tst_mainwindow::fifteenSlotsInOrder()

@@ -64,11 +64,6 @@ static nonobutton_base *swatch(const QWidget &dialog, const QString &name)
     return dialog.findChild<nonobutton_base *>(name);
 }
 
-static QString rgbSheet(const QColor &color)
-{
-    return QStringLiteral("rgb(%1, %2, %3)").arg(color.red()).arg(color.green()).arg(color.blue());
-}
-
 static void compareDisplay(const displaySettings &actual, const displaySettings &expected)
 {
     QCOMPARE(actual.solid, expected.solid);
@@ -227,7 +222,7 @@ void tst_settingsdialog::colourPickerChangesOneColour()
     if (pick)
         *member = picked;
     compareDisplay(dialog.getDisplaySettings(), expected);
-    QVERIFY(swatch(dialog, swatchName)->styleSheet().contains(rgbSheet(*member)));
+    QCOMPARE(swatch(dialog, swatchName)->color(), QColor(member->rgb()));
     QCOMPARE(swatch(dialog, QStringLiteral("blankSwatch"))->text(), QStringLiteral("X"));
     QCOMPARE(swatch(dialog, QStringLiteral("solidSwatch"))->text(), QString());
 }
@@ -268,7 +263,7 @@ void tst_settingsdialog::resetThenOkOrCancel()
     for (auto *button : dialog.findChildren<nonobutton_base *>())
         QCOMPARE(button->maximumSize(), QSize(20, 20));
     QCOMPARE(swatch(dialog, QStringLiteral("blankSwatch"))->text(), QStringLiteral("X"));
-    QVERIFY(swatch(dialog, QStringLiteral("hintSolidSwatch"))->styleSheet().contains(rgbSheet(defaults.hintSolid)));
+    QCOMPARE(swatch(dialog, QStringLiteral("hintSolidSwatch"))->color(), QColor(defaults.hintSolid.rgb()));
 }
 
 void tst_settingsdialog::focusOrder()

@@ -7,7 +7,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -16,16 +15,6 @@ namespace {
 int gridIndex(int line)
 {
     return line + line / 5 + 1;
-}
-
-QColor styleSheetColor(const QString &sheet)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^background-color: rgb\\((\\d+), (\\d+), (\\d+)\\)$"));
-    const auto match = pattern.match(sheet);
-    if (!match.hasMatch())
-        return QColor();
-    return QColor(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
 }
 
 } // namespace
@@ -96,8 +85,7 @@ QPoint boardwindow::cellCentre(int row, int column) const
 QChar boardwindow::mark(int row, int column) const
 {
     const nonobutton *button = cell(row, column);
-    // Compared as 8-bit RGB, as the style sheet writes them.
-    const QRgb color = styleSheetColor(button->styleSheet()).rgb();
+    const QRgb color = button->color().rgb();
     // A new cell has no text until it is first recoloured by its state.
     const QString text = button->text().isEmpty() ? QStringLiteral(" ") : button->text();
     const struct

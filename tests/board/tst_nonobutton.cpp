@@ -10,6 +10,7 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,6 +29,8 @@ private slots:
     void destroyedButtonLeavesStyleWhole();
     void setColor_data();
     void setColor();
+    void looksAsStyleSheetDid_data();
+    void looksAsStyleSheetDid();
     void setSizeFixesSquare();
     void freshCellIsWhiteAndTracking();
     void press_data();
@@ -45,11 +48,11 @@ void tst_nonobutton::freshBaseIsPlainSquare()
     QCOMPARE(button.minimumSize(), QSize(20, 20));
     QCOMPARE(button.maximumSize(), QSize(20, 20));
     QCOMPARE(button.text(), QString());
-    QCOMPARE(button.styleSheet(), QString());
+    QCOMPARE(button.color(), QColor());
     QVERIFY(qobject_cast<QCommonStyle *>(button.style()));
 }
 
-// One plain common style for every cell and swatch, whatever its sheet; the
+// One plain common style for every cell and swatch, coloured or not; the
 // application owns it, so no button deletes it and it is freed at exit.
 void tst_nonobutton::buttonsShareOneStyleOwnedByTheApplication()
 {
@@ -67,12 +70,8 @@ void tst_nonobutton::buttonsShareOneStyleOwnedByTheApplication()
     nonobutton_base swatch(nullptr);
     swatch.setColor(QColor(1, 2, 3), QStringLiteral("X"));
     nonobutton cell(nullptr, &strokeButton, &strokeStart);
-    for (nonobutton_base *button : {&swatch, static_cast<nonobutton_base *>(&cell)}) {
-        QVERIFY(button->style() != shared.data());
-        // Without its sheet a button shows the style under the sheet again.
-        button->setStyleSheet(QString());
+    for (nonobutton_base *button : {&swatch, static_cast<nonobutton_base *>(&cell)})
         QCOMPARE(button->style(), shared.data());
-    }
 }
 
 Q_DECLARE_METATYPE(std::function<nonobutton_base *(QWidget *)>)
@@ -136,18 +135,13 @@ void tst_nonobutton::setColor_data()
     QTest::addColumn<QColor>("color");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("textAfter");
-    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QColor>("shown");
 
-    QTest::newRow("empty text keeps X") << "X" << QColor(50, 50, 150) << "" << "X"
-                                        << "background-color: rgb(50, 50, 150)";
-    QTest::newRow("X replaces space") << " " << QColor(0, 0, 0) << "X" << "X"
-                                      << "background-color: rgb(0, 0, 0)";
-    QTest::newRow("white like a fresh cell") << "" << QColor(Qt::white) << "" << ""
-                                             << "background-color: rgb(255, 255, 255)";
-    QTest::newRow("alpha ignored") << "" << QColor(1, 2, 3, 0) << " " << " "
-                                   << "background-color: rgb(1, 2, 3)";
-    QTest::newRow("hsv given as rgb") << "" << QColor::fromHsv(240, 255, 255) << "" << ""
-                                      << "background-color: rgb(0, 0, 255)";
+    QTest::newRow("empty text keeps X") << "X" << QColor(50, 50, 150) << "" << "X" << QColor(50, 50, 150);
+    QTest::newRow("X replaces space") << " " << QColor(0, 0, 0) << "X" << "X" << QColor(0, 0, 0);
+    QTest::newRow("white like a fresh cell") << "" << QColor(Qt::white) << "" << "" << QColor(255, 255, 255);
+    QTest::newRow("alpha ignored") << "" << QColor(1, 2, 3, 0) << " " << " " << QColor(1, 2, 3);
+    QTest::newRow("hsv given as rgb") << "" << QColor::fromHsv(240, 255, 255) << "" << "" << QColor(0, 0, 255);
 }
 
 void tst_nonobutton::setColor()
@@ -159,7 +153,57 @@ void tst_nonobutton::setColor()
     button.setText(textBefore);
     button.setColor(color, text);
     QTEST(button.text(), "textAfter");
-    QTEST(button.styleSheet(), "sheet");
+    QTEST(button.color(), "shown");
+}
+
+// Buttons were once coloured by a "background-color" style sheet on the
+// common style; every look a cell, swatch or click-state button can have
+// must still be that one, pixel for pixel.
+void tst_nonobutton::looksAsStyleSheetDid_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("side");
+
+    const QColor colors[] = {QColor(50, 50, 150), QColor(215, 215, 215), QColor(255, 255, 255),
+                             QColor(150, 150, 255), QColor(255, 0, 0), QColor(0, 0, 0),
+                             QColor(50, 50, 150).darker(108), QColor(255, 255, 255).darker(108)};
+    for (const QColor &color : colors) {
+        for (const QString &text : {QString(), QStringLiteral(" "), QStringLiteral("X")}) {
+            for (const bool enabled : {true, false}) {
+                for (const int side : {15, 20, 26, 40}) {
+                    QTest::addRow("%s '%s' %s %d", qPrintable(color.name()), qPrintable(text),
+                                  enabled ? "enabled" : "disabled", side)
+                        << color << text << enabled << side;
+                }
+            }
+        }
+    }
+}
+
+void tst_nonobutton::looksAsStyleSheetDid()
+{
+    QFETCH(QColor, color);
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+    QFETCH(int, side);
+    QCommonStyle style;
+    QPushButton sheeted;
+    sheeted.setStyle(&style);
+    sheeted.setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3)")
+                              .arg(color.red())
+                              .arg(color.green())
+                              .arg(color.blue()));
+    nonobutton_base button(nullptr);
+    button.setColor(color, QString());
+    for (QPushButton *each : {&sheeted, static_cast<QPushButton *>(&button)}) {
+        each->setFocusPolicy(Qt::NoFocus);
+        each->setFixedSize(side, side);
+        each->setText(text);
+        each->setEnabled(enabled);
+    }
+    QCOMPARE(button.grab().toImage(), sheeted.grab().toImage());
 }
 
 void tst_nonobutton::setSizeFixesSquare()
@@ -182,7 +226,7 @@ void tst_nonobutton::freshCellIsWhiteAndTracking()
     nonobutton cell(nullptr, &strokeButton, &strokeStart);
     QCOMPARE(cell.minimumSize(), QSize(20, 20));
     QCOMPARE(cell.maximumSize(), QSize(20, 20));
-    QCOMPARE(cell.styleSheet(), QStringLiteral("background-color: rgb(255, 255, 255)"));
+    QCOMPARE(cell.color(), QColor(255, 255, 255));
     QCOMPARE(cell.text(), QString());
     QVERIFY(cell.acceptDrops());
     QVERIFY(cell.hasMouseTracking());
