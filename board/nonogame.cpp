@@ -4,6 +4,7 @@
 #include "nonobutton.h"
 #include "strokepath.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalMapper>
@@ -12,15 +13,15 @@
 
 namespace {
 
-const QString boldLabel = QStringLiteral("QLabel { font-weight: bold; }");
-const QString plainLabel = QStringLiteral("QLabel { font-weight: regular; }");
-
-// Re-applying the same sheet would still re-polish the label and lay out
-// the whole grid again.
-void setLabelStyle(QLabel *label, const QString &sheet)
+// A highlighted clue is bold. The labels are fixed in size (fixClueSizes),
+// so a change of weight repaints the label and never lays out the board.
+void setLabelBold(QLabel *label, bool bold)
 {
-    if (label->styleSheet() != sheet)
-        label->setStyleSheet(sheet);
+    if (label->font().bold() == bold)
+        return;
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(font);
 }
 
 // Grid index of a cell row or column: one clue line before it and a spacer
@@ -44,6 +45,19 @@ QString rowClueText(const cluelist &clues)
     for (const auto run : clues)
         text += QString::number(run) + QLatin1String("  ");
     return text;
+}
+
+// The width of a column clue's widest number in bold, the weight it has
+// while highlighted.
+int boldNumberWidth(const QFont &font, const cluelist &clues)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (const auto run : clues)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::number(run)));
+    return widest;
 }
 
 } // namespace
@@ -78,9 +92,13 @@ void nonogame::setColors(const displaySettings &colors)
     undecided = colors.undecided;
     hintSolid = colors.hintSolid;
     hintBlank = colors.hintBlank;
+    const bool resized = fieldSize != colors.fieldSize;
     fieldSize = colors.fieldSize;
-    if (running)
-        refreshCells();
+    if (!running)
+        return;
+    refreshCells();
+    if (resized)
+        fixClueSizes();
 }
 
 void nonogame::setClickMode(int mode)
@@ -316,13 +334,15 @@ void nonogame::clearBoard()
     for (auto *label : rowLabels)
         delete label;
     rowLabels.clear();
-    for (auto *button : cellButtons)
-        delete button;
-    cellButtons.clear();
+    // The mappers go first: each forgets a cell that is deleted before it,
+    // a search through all its mappings per cell.
     delete solidMapper;
     delete dotMapper;
     delete moveMapper;
     solidMapper = dotMapper = moveMapper = nullptr;
+    for (auto *button : cellButtons)
+        delete button;
+    cellButtons.clear();
     cellStates.clear();
 }
 
@@ -330,6 +350,14 @@ void nonogame::buildBoard()
 {
     clearLayout();
     hoverPosition = -1;
+
+    // Showing a widget lays out every visible layout above it again, which
+    // for a board of n cells costs n whole layouts. The host's layout is
+    // held back while the board is filled, and laid out once at the end.
+    QWidget *host = grid->parentWidget();
+    QLayout *hostLayout = host ? host->layout() : nullptr;
+    if (hostLayout)
+        hostLayout->setEnabled(false);
 
     puzzle = acceptPuzzle(columns, rows);
     columnClueLists = &puzzle->columnClues();
@@ -385,6 +413,56 @@ void nonogame::buildBoard()
     connect(solidMapper, SIGNAL(mapped(int)), this, SLOT(leftClicked(int)));
     connect(dotMapper, SIGNAL(mapped(int)), this, SLOT(rightClicked(int)));
     connect(moveMapper, SIGNAL(mapped(int)), this, SLOT(mouseMoved(int)));
+
+    fixClueSizes();
+    // Shown now, while nothing is laid out, rather than one by one from
+    // the event loop, where each show would lay the board out again.
+    if (host && host->isVisible()) {
+        for (auto *label : columnLabels)
+            label->show();
+        for (auto *label : rowLabels)
+            label->show();
+        for (auto *button : cellButtons)
+            button->show();
+    }
+    if (hostLayout) {
+        hostLayout->setEnabled(true);
+        hostLayout->activate();
+    }
+}
+
+// Every clue label gets a fixed size, the size its line has anyway, so
+// that neither a bold highlight nor a wide number can resize a line and
+// move the board. A column clue is as wide as a cell; where the widest
+// column number in bold would not fit a cell with a pixel to spare on each
+// side, the column clues' font shrinks until it does, so that neighbouring
+// two-digit numbers never touch.
+void nonogame::fixClueSizes()
+{
+    const QFont boardFont = grid->parentWidget() ? grid->parentWidget()->font() : QApplication::font();
+    QFont columnFont = boardFont;
+    const int room = fieldSize - 2;
+    const auto widestNumber = [this](const QFont &font) {
+        int widest = 0;
+        for (const cluelist &clues : *columnClueLists)
+            widest = std::max(widest, boldNumberWidth(font, clues));
+        return widest;
+    };
+    for (int pixels = QFontInfo(columnFont).pixelSize(); widestNumber(columnFont) > room && pixels > 6;)
+        columnFont.setPixelSize(--pixels);
+    const bool shrunk = columnFont != boardFont;
+
+    int headerHeight = 0;
+    for (auto *label : columnLabels) {
+        QFont font = shrunk ? columnFont : QFont();
+        font.setBold(label->font().bold());
+        label->setFont(font);
+        headerHeight = std::max(headerHeight, label->sizeHint().height());
+    }
+    for (auto *label : columnLabels)
+        label->setFixedSize(fieldSize, headerHeight);
+    for (auto *label : rowLabels)
+        label->setFixedHeight(std::max(fieldSize, label->sizeHint().height()));
 }
 
 // Deleting a widget also takes it out of the grid, so after clearBoard this
@@ -405,11 +483,10 @@ void nonogame::highlightLines(int row, int column, bool on)
     // new ones on.
     const int hoverRow = hoverPosition / columns;
     const int hoverColumn = hoverPosition % columns;
-    const QString &sheet = on ? boldLabel : plainLabel;
     if (on || column != hoverColumn)
-        setLabelStyle(columnLabels.at(column), sheet);
+        setLabelBold(columnLabels.at(column), on);
     if (on || row != hoverRow)
-        setLabelStyle(rowLabels.at(row), sheet);
+        setLabelBold(rowLabels.at(row), on);
     for (int i = 0; i < rows; ++i) {
         const int position = i * columns + column;
         colorCell(position, cellStates.at(position), on || i == hoverRow || column == hoverColumn);

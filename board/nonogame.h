@@ -74,6 +74,7 @@ private:
     void clearBoard();
     void buildBoard();
     void clearLayout();
+    void fixClueSizes();
     void highlightLines(int row, int column, bool on);
 
     QPointer<QGridLayout> grid; // also owned by the layout it is placed in

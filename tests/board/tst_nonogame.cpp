@@ -27,12 +27,6 @@ bool solutionSolid(const std::vector<linemask> &solution, int columns, int row, 
     return (solution.at(row) >> (columns - 1 - column)) & 1;
 }
 
-QString highlightSheet(bool on)
-{
-    return on ? QStringLiteral("QLabel { font-weight: bold; }")
-              : QStringLiteral("QLabel { font-weight: regular; }");
-}
-
 } // namespace
 
 class tst_nonogame : public QObject
@@ -47,6 +41,8 @@ private slots:
     void clueLabels();
     void rowLabelsShareWidth();
     void highlightMoves();
+    void cluesStayPutAndApart_data();
+    void cluesStayPutAndApart();
     void pressInHighlightedRowIsPlain();
     void histories_data();
     void histories();
@@ -171,7 +167,7 @@ void tst_nonogame::newBoardIsUndecided()
         }
     }
     for (int column = 0; column < 7; ++column)
-        QCOMPARE(window.columnLabel(column)->styleSheet(), QString());
+        QVERIFY(!window.columnLabel(column)->font().bold());
 }
 
 // Clue texts against the puzzle's own clue lists, on a puzzle that has an
@@ -246,21 +242,67 @@ void tst_nonogame::highlightMoves()
     window.startSeeded(6, 6, 8);
     QTest::mouseMove(window.windowHandle(), window.cellCentre(2, 3));
     QCOMPARE(window.marks(), QStringLiteral("---u--/---u--/uuuuuu/---u--/---u--/---u--"));
-    QCOMPARE(window.columnLabel(3)->styleSheet(), highlightSheet(true));
-    QCOMPARE(window.rowLabel(2)->styleSheet(), highlightSheet(true));
+    QCOMPARE(window.columnLabel(3)->font().bold(), true);
+    QCOMPARE(window.rowLabel(2)->font().bold(), true);
 
     QTest::mouseMove(window.windowHandle(), window.cellCentre(2, 4));
     QCOMPARE(window.marks(), QStringLiteral("----u-/----u-/uuuuuu/----u-/----u-/----u-"));
-    QCOMPARE(window.columnLabel(3)->styleSheet(), highlightSheet(false));
-    QCOMPARE(window.columnLabel(4)->styleSheet(), highlightSheet(true));
-    QCOMPARE(window.rowLabel(2)->styleSheet(), highlightSheet(true));
+    QCOMPARE(window.columnLabel(3)->font().bold(), false);
+    QCOMPARE(window.columnLabel(4)->font().bold(), true);
+    QCOMPARE(window.rowLabel(2)->font().bold(), true);
 
     QTest::mouseMove(window.windowHandle(), window.cellCentre(5, 0));
     QCOMPARE(window.marks(), QStringLiteral("u-----/u-----/u-----/u-----/u-----/uuuuuu"));
-    QCOMPARE(window.rowLabel(2)->styleSheet(), highlightSheet(false));
-    QCOMPARE(window.columnLabel(4)->styleSheet(), highlightSheet(false));
-    QCOMPARE(window.rowLabel(5)->styleSheet(), highlightSheet(true));
-    QCOMPARE(window.columnLabel(0)->styleSheet(), highlightSheet(true));
+    QCOMPARE(window.rowLabel(2)->font().bold(), false);
+    QCOMPARE(window.columnLabel(4)->font().bold(), false);
+    QCOMPARE(window.rowLabel(5)->font().bold(), true);
+    QCOMPARE(window.columnLabel(0)->font().bold(), true);
+}
+
+// A highlighted clue is bold, and a bold two-digit number is wider than a
+// small cell: the board must not move under the pointer, and the numbers
+// of neighbouring columns must keep a gap between them.
+void tst_nonogame::cluesStayPutAndApart_data()
+{
+    QTest::addColumn<int>("fieldSize");
+    QTest::newRow("15 px") << 15;
+    QTest::newRow("16 px") << 16;
+    QTest::newRow("20 px") << 20;
+    QTest::newRow("40 px") << 40;
+}
+
+void tst_nonogame::cluesStayPutAndApart()
+{
+    QFETCH(int, fieldSize);
+    nonogame game;
+    boardwindow window(game);
+    displaySettings colors = boardwindow::testColors();
+    colors.fieldSize = fieldSize;
+    window.applyColors(colors);
+    window.startSeeded(30, 30, 5);
+    const auto geometries = [&window] {
+        QVector<QRect> all;
+        for (int line = 0; line < 30; ++line)
+            all << window.columnLabel(line)->geometry() << window.rowLabel(line)->geometry()
+                << window.cell(line, line)->geometry() << window.cell(29 - line, line)->geometry();
+        return all;
+    };
+    const QVector<QRect> before = geometries();
+    bool twoDigits = false;
+    for (int column = 0; column < 30; ++column) {
+        QLabel *label = window.columnLabel(column);
+        QFont bold = label->font();
+        bold.setBold(true);
+        for (const QString &number : label->text().split(QLatin1Char('\n'))) {
+            twoDigits = twoDigits || number.size() > 1;
+            QVERIFY2(QFontMetrics(bold).horizontalAdvance(number) <= fieldSize - 2, qPrintable(number));
+        }
+        QCOMPARE(label->width(), fieldSize);
+        QTest::mouseMove(window.windowHandle(), window.cellCentre((column * 7) % 30, column));
+        QApplication::processEvents();
+        QCOMPARE(geometries(), before);
+    }
+    QVERIFY2(twoDigits, "the puzzle should have a two-digit column clue");
 }
 
 void tst_nonogame::pressInHighlightedRowIsPlain()
@@ -453,9 +495,9 @@ void tst_nonogame::setColorsWhileRunning()
     QCOMPARE(window.marks(), QStringLiteral("#X---/-----/-----/-----/-----"));
     QCOMPARE(window.cell(4, 4)->minimumSize(), QSize(30, 30));
     QCOMPARE(window.cell(4, 4)->maximumSize(), QSize(30, 30));
-    QCOMPARE(window.cell(0, 0)->styleSheet(), QStringLiteral("background-color: rgb(0, 100, 0)"));
+    QCOMPARE(window.cell(0, 0)->color(), QColor(0, 100, 0));
     // The labels keep their weight.
-    QCOMPARE(window.rowLabel(3)->styleSheet(), highlightSheet(true));
+    QCOMPARE(window.rowLabel(3)->font().bold(), true);
 }
 
 void tst_nonogame::setColorsAfterSolved()
@@ -465,10 +507,10 @@ void tst_nonogame::setColorsAfterSolved()
     const auto solution = window.startSeeded(5, 5, 2);
     solve(window, solution, 5);
     QVERIFY(!game.isRunning());
-    QStringList sheets;
+    QStringList looks;
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 5; ++column)
-            sheets << window.cell(row, column)->styleSheet();
+            looks << window.cell(row, column)->color().name();
 
     displaySettings colors = boardwindow::testColors();
     colors.solid = QColor(0, 100, 0);
@@ -478,8 +520,8 @@ void tst_nonogame::setColorsAfterSolved()
     QStringList after;
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 5; ++column)
-            after << window.cell(row, column)->styleSheet();
-    QCOMPARE(after, sheets);
+            after << window.cell(row, column)->color().name();
+    QCOMPARE(after, looks);
     QCOMPARE(window.cell(0, 0)->maximumSize(), QSize(20, 20));
 }
 
