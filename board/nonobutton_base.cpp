@@ -34,30 +34,22 @@ nonobutton_base::nonobutton_base(QWidget *parent) : QPushButton(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-// The face and its bevel take the shades that a "background-color" style
-// sheet would give them, so a button looks the same as one coloured by a
-// sheet, pixel for pixel; a palette only repaints the button, where a
-// sheet re-polishes it, which cost a 30 x 30 board a third of a second.
+// A style sheet re-polished its button at every change of colour, which
+// cost a 30 x 30 board a third of a second; a new face only repaints.
 void nonobutton_base::setColor(QColor color, QString text)
 {
     if (!text.isEmpty())
         setText(text);
-    const QColor face = QColor::fromRgb(color.rgb()); // the alpha is not used
-    if (palette().color(QPalette::Button) == face && testAttribute(Qt::WA_SetPalette))
+    const QColor newFace = QColor::fromRgb(color.rgb()); // the alpha is not used
+    if (newFace == face)
         return;
-    QPalette shades = palette();
-    shades.setColor(QPalette::Button, face);
-    shades.setColor(QPalette::Window, face);
-    shades.setColor(QPalette::Light, face.lighter(115));
-    shades.setColor(QPalette::Midlight, face.lighter(107));
-    shades.setColor(QPalette::Dark, face.darker(150));
-    shades.setColor(QPalette::Shadow, face.darker(300));
-    setPalette(shades);
+    face = newFace;
+    update();
 }
 
 QColor nonobutton_base::color() const
 {
-    return testAttribute(Qt::WA_SetPalette) ? palette().color(QPalette::Button) : QColor();
+    return face;
 }
 
 void nonobutton_base::setSize(int side)
@@ -66,14 +58,45 @@ void nonobutton_base::setSize(int side)
     setMaximumSize(side, side);
 }
 
-// A blank face has no text to lay out and draw, and most cells are blank:
-// without focus, such a button is its bevel alone.
+// The look of a "background-color" style sheet on the common style, pixel
+// for pixel: the face with a one-pixel bevel, lit from the top left, in the
+// shades such a sheet gives a palette. A blank face, the look of most
+// cells, is drawn here directly; one with a text, focus or a pressed state
+// goes through the style with those shades.
 void nonobutton_base::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
+    if (!face.isValid()) {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButton, option);
+        return;
+    }
+    QColor light = face.lighter(115);
+    QColor dark = face.darker(150);
+    if (text().trimmed().isEmpty() && icon().isNull() && !hasFocus() && !isDown() && !isChecked()
+        && !isDefault()) {
+        // A shade that equals the face gives way to the next one, as in the style.
+        if (dark == face)
+            dark = face.darker(300);
+        if (light == face)
+            light = face.lighter(107);
+        const int w = width();
+        const int h = height();
+        painter.fillRect(rect(), face);
+        painter.fillRect(0, 0, w - 1, 1, light);
+        painter.fillRect(0, 0, 1, h - 1, light);
+        painter.fillRect(0, h - 1, w, 1, dark);
+        painter.fillRect(w - 1, 0, 1, h - 1, dark);
+        return;
+    }
     QStyleOptionButton option;
     initStyleOption(&option);
-    const bool bevelOnly = option.text.trimmed().isEmpty() && option.icon.isNull()
-        && !(option.state & QStyle::State_HasFocus);
-    painter.drawControl(bevelOnly ? QStyle::CE_PushButtonBevel : QStyle::CE_PushButton, option);
+    option.palette.setColor(QPalette::Button, face);
+    option.palette.setColor(QPalette::Window, face);
+    option.palette.setColor(QPalette::Light, light);
+    option.palette.setColor(QPalette::Midlight, face.lighter(107));
+    option.palette.setColor(QPalette::Dark, dark);
+    option.palette.setColor(QPalette::Shadow, face.darker(300));
+    painter.drawControl(QStyle::CE_PushButton, option);
 }

@@ -24,6 +24,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor face; // invalid until the first setColor: the style's own look
 };
 
 #endif
