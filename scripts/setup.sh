@@ -20,7 +20,7 @@ packages=(
 )
 if [ "$mode" = test ]; then
     packages+=(
-        libbenchmark-dev
+        libbenchmark-dev libqt5x11extras5-dev
         xvfb xauth xdotool x11-utils imagemagick
         desktop-file-utils appstream
         clang libclang-rt-14-dev
