@@ -43,6 +43,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     createControls();
     central->setLayout(mainLayout);
 
+    // The window itself holds the keyboard focus: when no widget held it,
+    // each activation of the window would hand it to the first enabled
+    // control, which Space would then press. A click anywhere but on a
+    // control takes it back; Tab still moves it to the controls.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus();
+
     restartAction->setEnabled(false);
     solutionShown = false;
 }
@@ -99,6 +106,12 @@ void MainWindow::createControls()
     solutionButton->setObjectName(QStringLiteral("solutionButton"));
     solutionButton->setEnabled(false);
 
+    // A click must not leave the focus on a control: Space would then press
+    // it again, undoing or toggling while the player only means the board.
+    // Tab still reaches them for those who play the controls by keyboard.
+    for (QPushButton *button : {undoButton, redoButton, solutionButton})
+        button->setFocusPolicy(Qt::TabFocus);
+
     controlLayout = new QHBoxLayout;
     controlLayout->setAlignment(Qt::AlignLeft);
     controlLayout->addWidget(undoButton);
@@ -124,6 +137,12 @@ void MainWindow::createControls()
     undecidedButton->setColor(display.undecided, QString());
     undecidedButton->setSize(26);
     connect(undecidedButton, &QPushButton::released, this, &MainWindow::setClickUndecided);
+    // The click-state buttons choose what the mouse paints on cells that
+    // only the mouse can reach, so they take no focus at all: a focus mark
+    // on one would look like the chosen state, and the first one took the
+    // window's focus at the start.
+    for (nonobutton_base *button : {solidButton, blankButton, undecidedButton})
+        button->setFocusPolicy(Qt::NoFocus);
 
     controlLayout->addSpacerItem(new QSpacerItem(30, 0, QSizePolicy::Fixed, QSizePolicy::Ignored));
     controlLayout->addWidget(solidButton);

@@ -13,6 +13,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 // Widgets are created in the order the focus should visit them.
 settingsDialog::settingsDialog(QWidget *parent, int columns, int rows, displaySettings display,
                                int clickMode)
@@ -98,9 +100,19 @@ settingsDialog::settingsDialog(QWidget *parent, int columns, int rows, displaySe
     resetButton->setObjectName(QStringLiteral("resetButton"));
     connect(resetButton, &QPushButton::released, this, &settingsDialog::reset);
 
+    // Return presses OK whatever was clicked last: a swatch or "Reset to
+    // defaults" neither keeps the focus after a click nor, when the Tab key
+    // gave it the focus, takes Return from OK (only Space presses it then).
+    for (QPushButton *button : std::initializer_list<QPushButton *>{solidSwatch, blankSwatch, undecidedSwatch,
+                                                                    hintSolidSwatch, hintBlankSwatch, resetButton}) {
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAutoDefault(false);
+    }
+
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    buttonBox->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

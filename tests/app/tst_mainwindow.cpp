@@ -63,6 +63,9 @@ private slots:
     void settingsDialogOutcome_data();
     void settingsDialogOutcome();
     void clickModeShowsAndHidesButtons();
+    void keysLeaveClickedControlsAlone_data();
+    void keysLeaveClickedControlsAlone();
+    void clickStateButtonsTakeNoFocus();
     void toggleSolutionAcrossGames();
     void undoRedoKeys_data();
     void undoRedoKeys();
@@ -78,6 +81,7 @@ private:
     static void answerQuestion(QMessageBox *box, answer reply);
     static QList<nonobutton *> cells(MainWindow &window);
     static bool painted(QWidget *cell, const QColor &color);
+    static void pressKey(QWidget &window, Qt::Key key);
 
     QTemporaryDir configHome;
 };
@@ -180,6 +184,14 @@ QList<nonobutton *> tst_mainwindow::cells(MainWindow &window)
 bool tst_mainwindow::painted(QWidget *cell, const QColor &color)
 {
     return qobject_cast<nonobutton_base *>(cell)->color().rgb() == color.rgb();
+}
+
+// A key press as the keyboard makes it: to the widget with the focus, or to
+// the window when none has it.
+void tst_mainwindow::pressKey(QWidget &window, Qt::Key key)
+{
+    QWidget *focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &window, key);
 }
 
 void tst_mainwindow::fifteenSlotsInOrder()
@@ -578,6 +590,103 @@ void tst_mainwindow::clickModeShowsAndHidesButtons()
         for (const char *name : {"solidButton", "blankButton", "undecidedButton"})
             QCOMPARE(child<nonobutton_base>(window, name)->isHidden(), mode == 0);
         QCOMPARE(QSettings().value(QStringLiteral("clickMode")).toInt(), mode);
+    }
+}
+
+void tst_mainwindow::keysLeaveClickedControlsAlone_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("nothing clicked, Space") << QString() << int(Qt::Key_Space);
+    QTest::newRow("nothing clicked, Return") << QString() << int(Qt::Key_Return);
+    for (const char *name : {"undoButton", "redoButton", "solutionButton"}) {
+        QTest::addRow("%s clicked, Space", name) << QString::fromLatin1(name) << int(Qt::Key_Space);
+        QTest::addRow("%s clicked, Return", name) << QString::fromLatin1(name) << int(Qt::Key_Return);
+    }
+}
+
+// Space and Return do nothing to the game after a click on a control, nor
+// after a dialog gave the window back its focus; the Tab key still reaches
+// the control, and Space then presses it.
+void tst_mainwindow::keysLeaveClickedControlsAlone()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    writeColours();
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    startGame(window, 5, 5);
+    // The window system gives the window back its activation after the
+    // dialog, which the offscreen platform leaves to the program.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    const QList<nonobutton *> board = cells(window);
+    nonobutton *first = board.at(0);
+    nonobutton *second = board.at(1);
+    QMetaObject::invokeMethod(first, "solid");
+    QMetaObject::invokeMethod(second, "solid");
+    // Both undone, so that one click on Redo leaves one more move to redo.
+    if (control == QLatin1String("redoButton")) {
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    }
+    auto *solutionButton = child<QPushButton>(window, "solutionButton");
+    const auto state = [&] {
+        return QStringList{painted(first, storedSolid) ? "solid" : "not solid",
+                           painted(second, storedSolid) ? "solid" : "not solid", solutionButton->text()};
+    };
+
+    QPushButton *button = control.isEmpty() ? nullptr : child<QPushButton>(window, qPrintable(control));
+    if (button) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(QApplication::focusWidget() != button);
+    }
+    const QStringList before = state();
+    pressKey(window, Qt::Key(key));
+    QCOMPARE(state(), before);
+
+    if (!button)
+        return;
+    for (int i = 0; i < 8 && QApplication::focusWidget() != button; ++i)
+        pressKey(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button);
+    pressKey(window, Qt::Key_Space);
+    QVERIFY(state() != before);
+}
+
+// In click mode "left click or tap" no click-state button shows a focus
+// mark, which would look like the chosen state: not at the start, not after
+// a click, not on the way of the Tab key. The clicks still choose.
+void tst_mainwindow::clickStateButtonsTakeNoFocus()
+{
+    writeColours();
+    QSettings().setValue(QStringLiteral("clickMode"), 1);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<QWidget *> buttons{child<QWidget>(window, "solidButton"), child<QWidget>(window, "blankButton"),
+                                   child<QWidget>(window, "undecidedButton")};
+    QVERIFY(!buttons.contains(QApplication::focusWidget()));
+
+    startGame(window, 3, 3);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(!buttons.contains(QApplication::focusWidget()));
+    nonobutton *cell = cells(window).first();
+    QTest::mouseClick(buttons.at(1), Qt::LeftButton);
+    QVERIFY(!buttons.contains(QApplication::focusWidget()));
+    QMetaObject::invokeMethod(cell, "solid");
+    QVERIFY(painted(cell, storedBlank));
+    for (QWidget *button : buttons) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!buttons.contains(QApplication::focusWidget()));
+    }
+    for (int i = 0; i < 8; ++i) {
+        pressKey(window, Qt::Key_Tab);
+        QVERIFY(!buttons.contains(QApplication::focusWidget()));
     }
 }
 

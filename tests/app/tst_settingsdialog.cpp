@@ -31,6 +31,8 @@ private slots:
     void resetThenOkOrCancel_data();
     void resetThenOkOrCancel();
     void focusOrder();
+    void returnPressesOk_data();
+    void returnPressesOk();
     void destroyedWithFocusAnywhere_data();
     void destroyedWithFocusAnywhere();
 
@@ -292,6 +294,93 @@ void tst_settingsdialog::focusOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), expected.at(i));
     }
+}
+
+// Closes every colour picker that opens while it lives, and counts them.
+class pickerCloser : public QObject
+{
+public:
+    pickerCloser() { qApp->installEventFilter(this); }
+    ~pickerCloser() override { qApp->removeEventFilter(this); }
+    int closed = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *picker = qobject_cast<QColorDialog *>(watched);
+        if (picker && event->type() == QEvent::Show) {
+            ++closed;
+            QTimer::singleShot(0, picker, &QDialog::reject);
+        }
+        return false;
+    }
+};
+
+void tst_settingsdialog::returnPressesOk_data()
+{
+    QTest::addColumn<QString>("controlName");
+    QTest::addColumn<bool>("clicked");
+
+    for (const char *name : {"solidSwatch", "blankSwatch", "undecidedSwatch", "hintSolidSwatch", "hintBlankSwatch",
+                             "resetButton"}) {
+        QTest::addRow("%s clicked", name) << QString::fromLatin1(name) << true;
+        QTest::addRow("%s reached by Tab", name) << QString::fromLatin1(name) << false;
+    }
+}
+
+// Return presses OK, whatever control the player used last: a click on a
+// swatch (a colour picked) or on "Reset to defaults" leaves no focus on
+// it, and one that the Tab key focused lets Return go to OK.
+void tst_settingsdialog::returnPressesOk()
+{
+    QFETCH(QString, controlName);
+    QFETCH(bool, clicked);
+    settingsDialog dialog(nullptr, 20, 20, sample(), 0);
+    const QColor picked(1, 222, 3);
+
+    auto pickerShown = std::make_shared<bool>(false);
+    bool active = false, okIsDefault = false, focusKept = false;
+    int pickersReopened = 0;
+    auto answered = whenModal<settingsDialog>([&](settingsDialog *shown) {
+        active = QTest::qWaitForWindowActive(shown);
+        okIsDefault = shown->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isDefault();
+        auto *control = shown->findChild<QPushButton *>(controlName);
+        if (clicked) {
+            if (controlName != QLatin1String("resetButton")) {
+                pickerShown = whenModal<QColorDialog>([&](QColorDialog *picker) {
+                    picker->setCurrentColor(picked);
+                    picker->accept();
+                });
+            }
+            QTest::mouseClick(control, Qt::LeftButton);
+            // The window system activates the dialog again after the
+            // picker, which the offscreen platform leaves to the program.
+            shown->activateWindow();
+            active = active && QTest::qWaitForWindowActive(shown);
+            focusKept = control->hasFocus();
+        } else {
+            control->setFocus(Qt::TabFocusReason);
+        }
+        pickerCloser closer;
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : shown, Qt::Key_Return);
+        pickersReopened = closer.closed;
+        if (shown->isVisible())
+            shown->reject();
+    });
+    const int result = dialog.exec();
+    QVERIFY(*answered);
+    QVERIFY(active);
+    QVERIFY(okIsDefault);
+    QCOMPARE(pickersReopened, 0);
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(!focusKept);
+    if (clicked && controlName == QLatin1String("solidSwatch")) {
+        QVERIFY(*pickerShown);
+        QCOMPARE(dialog.getDisplaySettings().solid, picked);
+    }
+    if (clicked && controlName == QLatin1String("resetButton"))
+        QCOMPARE(dialog.getDisplaySettings().solid, QColor(50, 50, 150));
 }
 
 void tst_settingsdialog::destroyedWithFocusAnywhere_data()
