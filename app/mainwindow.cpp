@@ -124,17 +124,14 @@ void MainWindow::createControls()
     solidButton = new nonobutton_base(this);
 
     solidButton->setObjectName(QStringLiteral("solidButton"));
-    solidButton->setColor(display.solid, QString());
     solidButton->setSize(26);
     connect(solidButton, &QPushButton::released, this, &MainWindow::setClickSolid);
     blankButton = new nonobutton_base(this);
     blankButton->setObjectName(QStringLiteral("blankButton"));
-    blankButton->setColor(display.blank, QStringLiteral("X"));
     blankButton->setSize(26);
     connect(blankButton, &QPushButton::released, this, &MainWindow::setClickEmpty);
     undecidedButton = new nonobutton_base(this);
     undecidedButton->setObjectName(QStringLiteral("undecidedButton"));
-    undecidedButton->setColor(display.undecided, QString());
     undecidedButton->setSize(26);
     connect(undecidedButton, &QPushButton::released, this, &MainWindow::setClickUndecided);
     // The click-state buttons choose what the mouse paints on cells that
@@ -143,6 +140,7 @@ void MainWindow::createControls()
     // window's focus at the start.
     for (nonobutton_base *button : {solidButton, blankButton, undecidedButton})
         button->setFocusPolicy(Qt::NoFocus);
+    paintClickButtons();
 
     controlLayout->addSpacerItem(new QSpacerItem(30, 0, QSizePolicy::Fixed, QSizePolicy::Ignored));
     controlLayout->addWidget(solidButton);
@@ -163,6 +161,13 @@ void MainWindow::setClickButtonsVisible(bool visible)
     solidButton->setVisible(visible);
     blankButton->setVisible(visible);
     undecidedButton->setVisible(visible);
+}
+
+void MainWindow::paintClickButtons()
+{
+    solidButton->setColor(display.solid, QString());
+    blankButton->setColor(display.blank, QStringLiteral("X"));
+    undecidedButton->setColor(display.undecided, QString());
 }
 
 void MainWindow::loadSettings()
@@ -290,6 +295,7 @@ void MainWindow::settings()
     saveSettings();
     game->setColors(display);
     game->setClickMode(clickMode);
+    paintClickButtons();
     setClickButtonsVisible(clickMode != 0);
 }
 

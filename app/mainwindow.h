@@ -53,6 +53,9 @@ private:
     void createMenus();
     void createControls();
     void setClickButtonsVisible(bool visible);
+    // Gives the click-state buttons the current solid, blank and undecided
+    // colours.
+    void paintClickButtons();
     void loadSettings();
     void saveSettings();
     // Asks an OK/Cancel question with Cancel as default; true only for OK.

@@ -561,6 +561,14 @@ void tst_mainwindow::settingsDialogOutcome()
         QVERIFY(painted(cell, QColor(255, 255, 255)));
     }
 
+    // The click-state buttons show the colours the board now paints.
+    const bool reset = action == QLatin1String("reset");
+    QVERIFY(painted(child<nonobutton_base>(window, "solidButton"), reset ? QColor(50, 50, 150) : storedSolid));
+    QVERIFY(painted(child<nonobutton_base>(window, "blankButton"), reset ? QColor(215, 215, 215) : storedBlank));
+    QVERIFY(painted(child<nonobutton_base>(window, "undecidedButton"),
+                    reset ? QColor(255, 255, 255) : storedUndecided));
+    QCOMPARE(child<nonobutton_base>(window, "blankButton")->text(), QStringLiteral("X"));
+
     // The next dimensions dialog still proposes the last game's size.
     int proposedColumns = 0, proposedRows = 0;
     auto proposed = whenModal<QMessageBox>([&](QMessageBox *box) {
