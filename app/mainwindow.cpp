@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -25,6 +26,35 @@
 #ifndef TALLYWEFT_VERSION
 #error "TALLYWEFT_VERSION must be defined by the build"
 #endif
+
+namespace {
+
+// Holds the board, clues and cells together, and scrolls it only when the
+// window is smaller than the board. Frameless and without focus (the
+// board is played with the mouse, and the wheel and the scroll bars scroll
+// it), so that a board that fits looks as if it were placed in the window
+// itself. It asks for room for the whole board: Qt's own scroll area asks
+// for no more than 36 x 24 lines of text.
+class boardScrollArea : public QScrollArea
+{
+public:
+    explicit boardScrollArea(QWidget *board)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        setWidget(board);
+    }
+
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+    // No room of its own for an empty board, which has none either.
+    QSize minimumSizeHint() const override
+    {
+        return QScrollArea::minimumSizeHint().boundedTo(widget()->sizeHint());
+    }
+};
+
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
@@ -152,8 +182,16 @@ void MainWindow::createControls()
     if (clickMode == 0)
         setClickButtonsVisible(false);
 
+    // The board's grid is the board widget's own layout, without margins of
+    // its own, so that the board sits where it would in the window's layout.
+    auto *board = new QWidget;
+    game->layout()->setContentsMargins(0, 0, 0, 0);
+    board->setLayout(game->layout());
+    boardView = new boardScrollArea(board);
+    boardView->setObjectName(QStringLiteral("boardView"));
+
     mainLayout->addLayout(controlLayout);
-    mainLayout->addLayout(game->layout());
+    mainLayout->addWidget(boardView);
 }
 
 void MainWindow::setClickButtonsVisible(bool visible)
@@ -168,6 +206,19 @@ void MainWindow::paintClickButtons()
     solidButton->setColor(display.solid, QString());
     blankButton->setColor(display.blank, QStringLiteral("X"));
     undecidedButton->setColor(display.undecided, QString());
+}
+
+// The window takes the size its content asks for, smaller as well as
+// larger. A maximised or full-screen window keeps its size.
+void MainWindow::fitToContent()
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    // The board's size reaches the window only through the scroll area.
+    boardView->updateGeometry();
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    resize(sizeHint());
 }
 
 void MainWindow::loadSettings()
@@ -266,13 +317,19 @@ void MainWindow::newGame()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     gameColumns = dialog.getColumns();
     gameRows = dialog.getRows();
+    // Built out of sight: widgets put in a shown board would each show only
+    // later, from the event loop, and until then the board's size leaves
+    // them out. Shown again, the board shows them all at once.
+    boardView->widget()->hide();
     game->startGame(gameColumns, gameRows);
+    boardView->widget()->show();
     QGuiApplication::restoreOverrideCursor();
 
     restartAction->setEnabled(true);
     solutionButton->setEnabled(true);
     solutionButton->setText(tr("Show solution"));
     solutionShown = false;
+    fitToContent();
 }
 
 void MainWindow::restartGame()
@@ -297,6 +354,7 @@ void MainWindow::settings()
     game->setClickMode(clickMode);
     paintClickButtons();
     setClickButtonsVisible(clickMode != 0);
+    fitToContent();
 }
 
 // Ends the process at once: nothing is closed or saved first.

@@ -12,6 +12,7 @@ class QHBoxLayout;
 class QKeyEvent;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 class nonobutton_base;
 class nonogame;
@@ -56,6 +57,7 @@ private:
     // Gives the click-state buttons the current solid, blank and undecided
     // colours.
     void paintClickButtons();
+    void fitToContent();
     void loadSettings();
     void saveSettings();
     // Asks an OK/Cancel question with Cancel as default; true only for OK.
@@ -69,7 +71,7 @@ private:
     int gameRows = 20;
     bool solutionShown = false;
     // Deleted before the base class deletes the widgets, so the board can
-    // still take its cells and grid out of the window's layout.
+    // still take its cells and grid out of the board widget it lays out.
     std::unique_ptr<nonogame> game;
 
     QMenu *gameMenu = nullptr;
@@ -82,6 +84,7 @@ private:
     QAction *aboutAction = nullptr;
 
     QVBoxLayout *mainLayout = nullptr;
+    QScrollArea *boardView = nullptr;
     QHBoxLayout *controlLayout = nullptr;
     QPushButton *undoButton = nullptr;
     QPushButton *redoButton = nullptr;

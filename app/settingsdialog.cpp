@@ -179,10 +179,14 @@ void settingsDialog::setHintBlank()
     hintBlankSwatch->setColor(display.hintBlank, QString());
 }
 
+// The dialog follows the swatches' size both ways: smaller swatches leave
+// no empty band below them.
 void settingsDialog::setFieldSize()
 {
     display.fieldSize = fieldSizeBox->value();
     resizeSwatches(display.fieldSize);
+    layout()->activate();
+    adjustSize();
 }
 
 void settingsDialog::reset()

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
 #include <QtTest>
@@ -66,6 +67,8 @@ private slots:
     void keysLeaveClickedControlsAlone_data();
     void keysLeaveClickedControlsAlone();
     void clickStateButtonsTakeNoFocus();
+    void windowFitsItsContent_data();
+    void windowFitsItsContent();
     void toggleSolutionAcrossGames();
     void undoRedoKeys_data();
     void undoRedoKeys();
@@ -387,7 +390,7 @@ void tst_mainwindow::waitCursorWhileBuilding()
 {
     MainWindow window;
     cursorRecorder recorder;
-    window.centralWidget()->installEventFilter(&recorder);
+    child<QScrollArea>(window, "boardView")->widget()->installEventFilter(&recorder);
     startGame(window, 5, 5);
     QVERIFY(!recorder.shapes.isEmpty());
     QVERIFY(std::all_of(recorder.shapes.cbegin(), recorder.shapes.cend(),
@@ -696,6 +699,59 @@ void tst_mainwindow::clickStateButtonsTakeNoFocus()
         pressKey(window, Qt::Key_Tab);
         QVERIFY(!buttons.contains(QApplication::focusWidget()));
     }
+}
+
+void tst_mainwindow::windowFitsItsContent_data()
+{
+    QTest::addColumn<int>("fieldSize");
+    QTest::addColumn<int>("firstSize");
+    QTest::addColumn<int>("secondSize");
+    QTest::addColumn<int>("secondFieldSize");
+
+    QTest::newRow("30 x 30, then 3 x 3") << 20 << 30 << 3 << 20;
+    QTest::newRow("cells of 40, then of 15") << 40 << 10 << 10 << 15;
+}
+
+// The window shrinks to a smaller board, from a new game or from smaller
+// cells.
+void tst_mainwindow::windowFitsItsContent()
+{
+    QFETCH(int, fieldSize);
+    QFETCH(int, firstSize);
+    QFETCH(int, secondSize);
+    QFETCH(int, secondFieldSize);
+    QSettings().setValue(QStringLiteral("field size"), fieldSize);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    startGame(window, firstSize, firstSize);
+    const QSize first = window.size();
+    QVERIFY(first.height() > 300);
+
+    if (secondSize != firstSize) {
+        auto answered = whenModal<QMessageBox>([=](QMessageBox *box) {
+            whenModal<dimensionDialog>([=](dimensionDialog *dialog) {
+                child<QSpinBox>(*dialog, "columnsBox")->setValue(secondSize);
+                child<QSpinBox>(*dialog, "rowsBox")->setValue(secondSize);
+                dialog->accept();
+            });
+            box->button(QMessageBox::Ok)->click();
+        });
+        child<QAction>(window, "newGameAction")->trigger();
+        QVERIFY(*answered);
+    }
+    if (secondFieldSize != fieldSize) {
+        auto answered = whenModal<settingsDialog>([=](settingsDialog *dialog) {
+            child<QSpinBox>(*dialog, "fieldSizeBox")->setValue(secondFieldSize);
+            dialog->accept();
+        });
+        child<QAction>(window, "settingsAction")->trigger();
+        QVERIFY(*answered);
+    }
+    QVERIFY(window.width() < first.width());
+    QVERIFY(window.height() < first.height());
+    QCOMPARE(window.size(), window.sizeHint());
 }
 
 void tst_mainwindow::toggleSolutionAcrossGames()

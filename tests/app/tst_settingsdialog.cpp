@@ -33,6 +33,8 @@ private slots:
     void focusOrder();
     void returnPressesOk_data();
     void returnPressesOk();
+    void followsFieldSize_data();
+    void followsFieldSize();
     void destroyedWithFocusAnywhere_data();
     void destroyedWithFocusAnywhere();
 
@@ -381,6 +383,34 @@ void tst_settingsdialog::returnPressesOk()
     }
     if (clicked && controlName == QLatin1String("resetButton"))
         QCOMPARE(dialog.getDisplaySettings().solid, QColor(50, 50, 150));
+}
+
+void tst_settingsdialog::followsFieldSize_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+
+    QTest::newRow("40 to 15 shrinks") << 40 << 15;
+    QTest::newRow("40 to 39 shrinks") << 40 << 39;
+    QTest::newRow("15 to 40 grows") << 15 << 40;
+}
+
+// The shown dialog takes the size its swatches need, smaller as well as
+// larger.
+void tst_settingsdialog::followsFieldSize()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    displaySettings display = sample();
+    display.fieldSize = from;
+    settingsDialog dialog(nullptr, 20, 20, display, 0);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QSize before = dialog.size();
+
+    dialog.findChild<QSpinBox *>(QStringLiteral("fieldSizeBox"))->setValue(to);
+    QCOMPARE(dialog.size(), dialog.sizeHint());
+    QVERIFY(to < from ? dialog.height() < before.height() : dialog.height() > before.height());
 }
 
 void tst_settingsdialog::destroyedWithFocusAnywhere_data()
