@@ -349,12 +349,15 @@ void MainWindow::settings()
     defaultHeight = dialog.getRows();
     clickMode = dialog.getClickMode();
     display = dialog.getDisplaySettings();
-    saveSettings();
     game->setColors(display);
     game->setClickMode(clickMode);
     paintClickButtons();
     setClickButtonsVisible(clickMode != 0);
     fitToContent();
+    // Saving waits for the disk, several times what the new look takes to
+    // paint; the player sees the board change first.
+    repaint();
+    saveSettings();
 }
 
 // Ends the process at once: nothing is closed or saved first.
