@@ -17,10 +17,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
 
 #ifndef TALLYWEFT_VERSION
@@ -208,8 +211,11 @@ void MainWindow::paintClickButtons()
     undecidedButton->setColor(display.undecided, QString());
 }
 
-// The window takes the size its content asks for, smaller as well as
-// larger. A maximised or full-screen window keeps its size.
+// The window takes the size its content asks for, smaller as well as larger,
+// but no larger than its screen's free area less the window frame; the
+// board scrolls in what is left. A scroll bar that must show takes its room
+// from the board's side when the screen has it. A maximised or full-screen
+// window keeps its size.
 void MainWindow::fitToContent()
 {
     if (isMaximized() || isFullScreen())
@@ -218,7 +224,32 @@ void MainWindow::fitToContent()
     boardView->updateGeometry();
     centralWidget()->layout()->activate();
     layout()->activate();
-    resize(sizeHint());
+
+    const QRect available = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize room = available.size() - frame;
+    QSize wanted = sizeHint();
+    const int barWidth = boardView->verticalScrollBar()->sizeHint().width();
+    const int barHeight = boardView->horizontalScrollBar()->sizeHint().height();
+    const bool tooTall = wanted.height() > room.height();
+    if (tooTall)
+        wanted.rwidth() += barWidth;
+    if (wanted.width() > room.width()) {
+        wanted.rheight() += barHeight;
+        if (!tooTall && wanted.height() > room.height())
+            wanted.rwidth() += barWidth;
+    }
+    wanted = wanted.boundedTo(room);
+
+    // The whole window, frame included, stays on the screen.
+    QRect placed(frameGeometry().topLeft(), wanted + frame);
+    placed.moveRight(std::min(placed.right(), available.right()));
+    placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+    placed.moveLeft(std::max(placed.left(), available.left()));
+    placed.moveTop(std::max(placed.top(), available.top()));
+    if (placed.topLeft() != frameGeometry().topLeft())
+        move(placed.topLeft());
+    resize(wanted);
 }
 
 void MainWindow::loadSettings()

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
@@ -713,7 +714,7 @@ void tst_mainwindow::windowFitsItsContent_data()
 }
 
 // The window shrinks to a smaller board, from a new game or from smaller
-// cells.
+// cells, and takes no more than the screen's free area meanwhile.
 void tst_mainwindow::windowFitsItsContent()
 {
     QFETCH(int, fieldSize);
@@ -724,10 +725,12 @@ void tst_mainwindow::windowFitsItsContent()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
 
     startGame(window, firstSize, firstSize);
     const QSize first = window.size();
     QVERIFY(first.height() > 300);
+    QVERIFY2(available.contains(window.frameGeometry()), "the window is larger than the screen");
 
     if (secondSize != firstSize) {
         auto answered = whenModal<QMessageBox>([=](QMessageBox *box) {
@@ -752,6 +755,7 @@ void tst_mainwindow::windowFitsItsContent()
     QVERIFY(window.width() < first.width());
     QVERIFY(window.height() < first.height());
     QCOMPARE(window.size(), window.sizeHint());
+    QVERIFY(available.contains(window.frameGeometry()));
 }
 
 void tst_mainwindow::toggleSolutionAcrossGames()

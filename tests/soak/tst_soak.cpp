@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -137,9 +138,14 @@ QList<nonobutton *> tst_soak::cellsInReadingOrder(const QWidget &window)
     return cells;
 }
 
-// Presses on the first cell, passes over the others and releases on the last.
+// Presses on the first cell, passes over the others and releases on the
+// last, with the board scrolled so that they are in sight: the window is no
+// larger than the minimal platform's screen of 240 x 320.
 void tst_soak::stroke(QWidget &window, Qt::MouseButton button, const QList<nonobutton *> &cells)
 {
+    auto *view = child<QScrollArea>(window, "boardView");
+    view->ensureWidgetVisible(cells.first(), 0, 0);
+    view->ensureWidgetVisible(cells.last(), 0, 0);
     QVector<QPoint> points;
     for (const nonobutton *cell : cells)
         points << cell->mapTo(&window, cell->rect().center());

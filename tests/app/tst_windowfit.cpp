@@ -1,0 +1,168 @@
+// The main window on a real X server, run under xvfb-run with the screen
+// size under test and without a window manager: a 30 x 30 board, larger
+// than the screen, leaves the window on the screen as the server places it,
+// and the player reaches every cell, scrolling with the wheel to the last
+// one and marking it with a click. The pointer comes from xdotool.
+
+#include "dimensiondialog.h"
+#include "mainwindow.h"
+#include "modalwatch.h"
+#include "nonobutton.h"
+#include "randomsource.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <algorithm>
+
+class tst_windowfit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void largeBoardScrollsInAWindowOnTheScreen_data();
+    void largeBoardScrollsInAWindowOnTheScreen();
+
+private:
+    static void xdotool(const QStringList &arguments);
+    static QRect serverGeometry(const QWidget &window);
+    static bool wheelUntil(QScrollBar *bar, const QString &button);
+
+    QTemporaryDir configHome;
+};
+
+static const QColor solid(50, 50, 150);
+
+void tst_windowfit::initTestCase()
+{
+    QVERIFY(configHome.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
+    QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+}
+
+void tst_windowfit::xdotool(const QStringList &arguments)
+{
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
+}
+
+// The window's place and size as the X server has them.
+QRect tst_windowfit::serverGeometry(const QWidget &window)
+{
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window.winId())});
+    if (!info.waitForFinished(10000))
+        return QRect();
+    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const auto number = [&text](const char *label) {
+        const QRegularExpression line(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(label)));
+        return line.match(text).captured(1).toInt();
+    };
+    return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                 number("Height"));
+}
+
+// Turns the wheel (X button 5 down, 7 right) over the board until the bar
+// is at its end; false if it never gets there.
+bool tst_windowfit::wheelUntil(QScrollBar *bar, const QString &button)
+{
+    for (int turn = 0; turn < 60 && bar->value() < bar->maximum(); ++turn) {
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("click"), button});
+        QTest::qWait(20);
+    }
+    return bar->value() == bar->maximum();
+}
+
+void tst_windowfit::largeBoardScrollsInAWindowOnTheScreen_data()
+{
+    QTest::addColumn<int>("fieldSize");
+    QTest::newRow("cells of 20") << 20;
+    QTest::newRow("cells of 40") << 40;
+}
+
+void tst_windowfit::largeBoardScrollsInAWindowOnTheScreen()
+{
+    QFETCH(int, fieldSize);
+    QSettings().setValue(QStringLiteral("field size"), fieldSize);
+    // A puzzle of its own: the height of the column clues, and with it the
+    // window's, varies from puzzle to puzzle.
+    randomsource::shared().seed(4030);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto answered = whenModal<dimensionDialog>([](dimensionDialog *dialog) {
+        dialog->findChild<QSpinBox *>(QStringLiteral("columnsBox"))->setValue(30);
+        dialog->findChild<QSpinBox *>(QStringLiteral("rowsBox"))->setValue(30);
+        dialog->accept();
+    });
+    window.findChild<QAction *>(QStringLiteral("newGameAction"))->trigger();
+    QVERIFY(*answered);
+
+    const QList<nonobutton *> cells = window.findChildren<nonobutton *>();
+    QCOMPARE(cells.size(), 900);
+    const QRect screen = window.screen()->availableGeometry();
+    QTRY_VERIFY2(window.sizeHint().height() > screen.height(), "the window fits this screen: nothing to test");
+
+    // As tall as the screen, as wide as the board or the screen.
+    QTRY_COMPARE(serverGeometry(window).height(), screen.height());
+    const QRect placed = serverGeometry(window);
+    QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("window %1,%2 %3 x %4 on a screen of %5 x %6")
+                                                     .arg(placed.x())
+                                                     .arg(placed.y())
+                                                     .arg(placed.width())
+                                                     .arg(placed.height())
+                                                     .arg(screen.width())
+                                                     .arg(screen.height())));
+    auto *view = window.findChild<QScrollArea *>(QStringLiteral("boardView"));
+    QVERIFY(view);
+    QScrollBar *across = view->horizontalScrollBar();
+    QScrollBar *down = view->verticalScrollBar();
+    // The scroll bars settle once the server has resized the window.
+    QTRY_VERIFY(down->isVisible()
+                && (across->isVisible() ? placed.width() == screen.width()
+                                        : view->widget()->sizeHint().width() <= view->viewport()->width()));
+
+    // The last cell, out of sight at first, comes into sight with the wheel.
+    nonobutton *last = *std::max_element(cells.cbegin(), cells.cend(), [](QWidget *a, QWidget *b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    QWidget *viewport = view->viewport();
+    const auto inSight = [&] {
+        return viewport->rect().contains(QRect(last->mapTo(viewport, QPoint()), last->size()));
+    };
+    QVERIFY(!inSight());
+    const QPoint middle = viewport->mapToGlobal(viewport->rect().center());
+    xdotool({QStringLiteral("mousemove"), QString::number(middle.x()), QString::number(middle.y())});
+    QVERIFY(wheelUntil(down, QStringLiteral("5")));
+    if (across->isVisible())
+        QVERIFY(wheelUntil(across, QStringLiteral("7")));
+    QVERIFY(inSight());
+
+    // A click there marks it, on the screen too.
+    const QPoint centre = last->mapToGlobal(last->rect().center());
+    QCOMPARE(QApplication::widgetAt(centre), last);
+    xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y())});
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    auto *undoButton = window.findChild<QPushButton *>(QStringLiteral("undoButton"));
+    QTRY_VERIFY(undoButton->isEnabled());
+    // Off the centre, clear of any mark; plain or in the highlight's shade.
+    const QPoint sample = centre - QPoint(fieldSize / 4, fieldSize / 4);
+    const auto shown = [&] {
+        const QRgb pixel = window.screen()->grabWindow(0, sample.x(), sample.y(), 1, 1).toImage().pixel(0, 0);
+        return (pixel & 0xffffff) == (solid.rgb() & 0xffffff) || (pixel & 0xffffff) == (solid.darker(108).rgb() & 0xffffff);
+    };
+    QTRY_VERIFY(shown());
+}
+
+QTEST_MAIN(tst_windowfit)
+#include "tst_windowfit.moc"
