@@ -18,7 +18,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
-#include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -54,14 +53,30 @@ public:
     {
         if (event->type() == QEvent::Paint && (receiver == watched || watched == qApp))
             watchedPainted = true;
+        if (event->type() == QEvent::MouseMove && qobject_cast<QWidget *>(receiver)) {
+            QElapsedTimer timer;
+            timer.start();
+            const bool result = QApplication::notify(receiver, event);
+            moveHandling += timer.nsecsElapsed();
+            return result;
+        }
         if (event->type() != QEvent::UpdateRequest && event->type() != QEvent::Expose)
             return QApplication::notify(receiver, event);
         QElapsedTimer timer;
         timer.start();
         const bool result = QApplication::notify(receiver, event);
-        longestRepaint = std::max(longestRepaint, timer.nsecsElapsed());
-        if (watchedPainted)
+        const qint64 repaint = timer.nsecsElapsed();
+        longestRepaint = std::max(longestRepaint, repaint);
+        if (watchedPainted && !repaintDone) {
+            repaintHandling = repaint;
+            // The repaint is out; once the X server answers a round trip it
+            // has drawn it too. Whatever the program does next (a settings
+            // save, say) is no longer part of what the player waits to see.
+            xcb_connection_t *connection = QX11Info::connection();
+            free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+            onScreen.start();
             repaintDone = true;
+        }
         return result;
     }
 
@@ -71,10 +86,12 @@ public:
         watched = widget;
         watchedPainted = false;
         repaintDone = false;
+        moveHandling = 0;
+        repaintHandling = 0;
     }
 
     // Handles events until the watched widget has been repainted and the
-    // repaint flushed, then waits for the X server to catch up.
+    // repaint is on screen.
     bool waitForRepaint(int timeoutMs = 5000)
     {
         QElapsedTimer timer;
@@ -85,17 +102,23 @@ public:
             processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
         }
         watched = nullptr;
-        xcb_connection_t *connection = QX11Info::connection();
-        free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
         return true;
     }
 
+    // When the watched repaint reached the screen.
+    const QElapsedTimer &onScreenAt() const { return onScreen; }
+
     qint64 longestRepaint = 0;
+    // Of the last watched change: time spent handling mouse moves, and in
+    // the repaint that finished it (painting and flushing).
+    qint64 moveHandling = 0;
+    qint64 repaintHandling = 0;
 
 private:
     QObject *watched = nullptr;
     bool watchedPainted = false;
     bool repaintDone = false;
+    QElapsedTimer onScreen;
 };
 
 paintClock *clock() { return static_cast<paintClock *>(qApp); }
@@ -190,8 +213,18 @@ struct gameWindow
     }
 };
 
+// The time from start to the watched repaint on screen.
+void stopAtScreen(benchmark::State &state, const QElapsedTimer &start)
+{
+    // Both read now: what has passed since the start, less what has passed
+    // since the repaint was on screen.
+    const qint64 taken = start.nsecsElapsed() - clock()->onScreenAt().nsecsElapsed();
+    state.SetIterationTime(double(taken) / 1e9);
+}
+
 // Times one change: starts the clock, runs change, and stops once the
-// repaint of watched is on screen.
+// repaint of watched is on screen. Adds the parts of the time spent in the
+// program to the counters move_ms and repaint_ms.
 void timeRepaint(benchmark::State &state, QObject *watched, const std::function<void()> &change)
 {
     QElapsedTimer timer;
@@ -200,7 +233,27 @@ void timeRepaint(benchmark::State &state, QObject *watched, const std::function<
     change();
     if (!clock()->waitForRepaint())
         state.SkipWithError("no repaint");
-    state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    stopAtScreen(state, timer);
+    state.counters["move_ms"] += double(clock()->moveHandling) / 1e6;
+    state.counters["repaint_ms"] += double(clock()->repaintHandling) / 1e6;
+}
+
+// Per iteration, as the time is.
+void averageCounters(benchmark::State &state)
+{
+    for (auto &counter : state.counters)
+        counter.second.flags = benchmark::Counter::kAvgIterations;
+}
+
+// Moves the X pointer as a mouse does: the server moves it and tells the
+// client that has the window under it. (QCursor::setPos first asks the
+// server where the pointer is, a round trip no mouse makes.)
+void warpPointer(const QPoint &global)
+{
+    xcb_connection_t *connection = QX11Info::connection();
+    xcb_warp_pointer(connection, XCB_NONE, QX11Info::appRootWindow(), 0, 0, 0, 0, int16_t(global.x()),
+                     int16_t(global.y()));
+    xcb_flush(connection);
 }
 
 void newGame(benchmark::State &state)
@@ -209,7 +262,7 @@ void newGame(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         game.newGame(&timer);
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        stopAtScreen(state, timer);
     }
 }
 
@@ -223,7 +276,7 @@ void hover(benchmark::State &state)
     const int last = size - 1;
     // Cells as (column, row), off the top row.
     const QPoint cells[] = {QPoint(1, 1), step ? QPoint(2, 1) : QPoint(last - 1, last)};
-    QCursor::setPos(game.cellCentre(cells[1].y(), cells[1].x()));
+    warpPointer(game.cellCentre(cells[1].y(), cells[1].x()));
     QTest::qWait(50);
     int next = 0;
     for (auto _ : state) {
@@ -231,9 +284,9 @@ void hover(benchmark::State &state)
         next = 1 - next;
         // The new column's top cell is darkened by every move; the whole
         // highlight goes out in the same repaint.
-        timeRepaint(state, game.cell(0, target.x()),
-                    [&] { QCursor::setPos(game.cellCentre(target.y(), target.x())); });
+        timeRepaint(state, game.cell(0, target.x()), [&] { warpPointer(game.cellCentre(target.y(), target.x())); });
     }
+    averageCounters(state);
 }
 
 void toggleSolution(benchmark::State &state)
@@ -245,23 +298,31 @@ void toggleSolution(benchmark::State &state)
         timeRepaint(state, qApp, [&] { toggle->click(); });
 }
 
-// Restart after a stroke across the first row, so that every restart clears marks.
+// Restart after a stroke across the first row, so that every restart clears
+// marks; the clock starts as the question's OK is clicked.
 void restart(benchmark::State &state)
 {
     const int size = int(state.range(0));
     gameWindow game(size);
     for (auto _ : state) {
-        state.PauseTiming();
         for (int column = 0; column < size; ++column)
             QMetaObject::invokeMethod(game.cell(0, column), "solid");
         QApplication::processEvents();
-        state.ResumeTiming();
-        answerOk();
-        timeRepaint(state, game.cell(0, 0), [&] { game.action(QStringLiteral("restartAction"))->trigger(); });
+        QElapsedTimer timer;
+        whenModal<QMessageBox>([&](QMessageBox *box) {
+            clock()->watch(game.cell(0, 0));
+            timer.start();
+            box->button(QMessageBox::Ok)->click();
+        });
+        game.action(QStringLiteral("restartAction"))->trigger();
+        if (!clock()->waitForRepaint())
+            state.SkipWithError("no repaint");
+        stopAtScreen(state, timer);
     }
 }
 
-// A new undecided colour picked in the settings dialog; the clock starts on OK.
+// A new undecided colour picked in the settings dialog; the clock starts on
+// OK. busy_ms is the time until the window takes input again.
 void colourChange(benchmark::State &state)
 {
     gameWindow game(int(state.range(0)));
@@ -282,10 +343,14 @@ void colourChange(benchmark::State &state)
             dialog->findChild<QPushButton *>(QStringLiteral("undecidedSwatch"))->click();
         });
         game.action(QStringLiteral("settingsAction"))->trigger();
+        // The settings are saved once the new look is on screen; the window
+        // answers again when that is done.
+        state.counters["busy_ms"] += double(timer.nsecsElapsed()) / 1e6;
         if (!clock()->waitForRepaint())
             state.SkipWithError("no repaint");
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        stopAtScreen(state, timer);
     }
+    averageCounters(state);
 }
 
 // A real stroke with the X pointer across the first row and back, through
