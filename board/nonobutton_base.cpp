@@ -2,6 +2,7 @@
 
 #include <QCommonStyle>
 #include <QCoreApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -65,8 +66,8 @@ void nonobutton_base::setSize(int side)
 // goes through the style with those shades.
 void nonobutton_base::paintEvent(QPaintEvent *)
 {
-    QStylePainter painter(this);
     if (!face.isValid()) {
+        QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
         painter.drawControl(QStyle::CE_PushButton, option);
@@ -83,6 +84,7 @@ void nonobutton_base::paintEvent(QPaintEvent *)
             light = face.lighter(107);
         const int w = width();
         const int h = height();
+        QPainter painter(this);
         painter.fillRect(rect(), face);
         painter.fillRect(0, 0, w - 1, 1, light);
         painter.fillRect(0, 0, 1, h - 1, light);
@@ -90,6 +92,7 @@ void nonobutton_base::paintEvent(QPaintEvent *)
         painter.fillRect(w - 1, 0, 1, h - 1, dark);
         return;
     }
+    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     option.palette.setColor(QPalette::Button, face);

@@ -24,6 +24,15 @@ void setLabelBold(QLabel *label, bool bold)
     label->setFont(font);
 }
 
+// A clue label fills its own background, in the board's colour, as the
+// cells do. Qt then repaints a label that turns bold on its own; a
+// see-through one is repainted from the window down, through every one of
+// the board's widgets, at each change of the highlight.
+void makeOpaque(QLabel *label)
+{
+    label->setAutoFillBackground(true);
+}
+
 // Grid index of a cell row or column: one clue line before it and a spacer
 // after every five cells.
 int gridIndex(int line)
@@ -365,6 +374,7 @@ void nonogame::buildBoard()
 
     for (int column = 0; column < columns; ++column) {
         auto *label = new QLabel(columnClueText(columnClueLists->at(column)));
+        makeOpaque(label);
         columnLabels.push_back(label);
         label->setAlignment(Qt::AlignCenter | Qt::AlignBottom);
         if (column > 0 && column % 5 == 0)
@@ -375,6 +385,7 @@ void nonogame::buildBoard()
     int widest = 0;
     for (int row = 0; row < rows; ++row) {
         auto *label = new QLabel(rowClueText(rowClueLists->at(row)));
+        makeOpaque(label);
         rowLabels.push_back(label);
         widest = std::max(widest, label->sizeHint().width());
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
