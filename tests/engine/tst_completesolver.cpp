@@ -1,0 +1,500 @@
+#include "completesolver.h"
+#include "nonopuzzle.h"
+#include "nonosolver.h"
+#include "puzzlefixture.h"
+#include "randomsource.h"
+
+#include <QtTest>
+
+#include <memory>
+#include <random>
+#include <set>
+
+Q_DECLARE_METATYPE(cluetable)
+
+namespace {
+
+constexpr std::uint64_t shortestLine = 1;
+constexpr std::uint64_t longestBruteLine = 8;
+
+// The clue list of every line of up to longestBruteLine cells, computed
+// once, so that the brute force compares clue lists without building them.
+const cluelist &clueOf(std::uint64_t length, linemask line)
+{
+    static const std::vector<std::vector<cluelist>> lists = [] {
+        std::vector<std::vector<cluelist>> byLength(longestBruteLine + 1);
+        for (std::uint64_t n = shortestLine; n <= longestBruteLine; ++n) {
+            for (linemask m = 0; m <= lowBits(n); ++m)
+                byLength[n].push_back(cluesOf(m, n));
+        }
+        return byLength;
+    }();
+    return lists[length][line];
+}
+
+// Every grid of a puzzle with lines of up to longestBruteLine cells: each
+// row that fits its clue is tried in every combination, and a partial grid
+// is dropped once a column's top cells start no line of that column's clue.
+class bruteforce
+{
+public:
+    bruteforce(std::uint64_t columns, std::uint64_t rows, const cluetable &columnClues,
+               const cluetable &rowClues)
+        : columns(columns), rows(rows), rowCandidates(rows), columnPrefixes(columns)
+    {
+        for (std::uint64_t r = 0; r < rows; ++r) {
+            for (linemask m = 0; m <= lowBits(columns); ++m) {
+                if (clueOf(columns, m) == rowClues[r])
+                    rowCandidates[r].push_back(m);
+            }
+        }
+        // columnPrefixes[c][k]: the words of the top k cells of column c
+        // (top cell the highest bit) that some line of its clue starts with.
+        for (std::uint64_t c = 0; c < columns; ++c) {
+            columnPrefixes[c].resize(rows + 1);
+            for (std::uint64_t k = 0; k <= rows; ++k)
+                columnPrefixes[c][k].assign(std::size_t(1) << k, 0);
+            for (linemask m = 0; m <= lowBits(rows); ++m) {
+                if (clueOf(rows, m) != columnClues[c])
+                    continue;
+                for (std::uint64_t k = 0; k <= rows; ++k)
+                    columnPrefixes[c][k][m >> (rows - k)] = 1;
+            }
+        }
+        std::vector<linemask> grid;
+        std::vector<linemask> tops(columns, 0);
+        place(grid, tops);
+    }
+
+    std::vector<std::vector<linemask>> grids;
+
+private:
+    void place(std::vector<linemask> &grid, const std::vector<linemask> &tops)
+    {
+        const std::uint64_t r = grid.size();
+        if (r == rows) {
+            grids.push_back(grid);
+            return;
+        }
+        std::vector<linemask> next(columns);
+        for (linemask candidate : rowCandidates[r]) {
+            bool possible = true;
+            for (std::uint64_t c = 0; c < columns && possible; ++c) {
+                next[c] = (tops[c] << 1) | ((candidate >> (columns - 1 - c)) & 1);
+                possible = columnPrefixes[c][r + 1][next[c]] != 0;
+            }
+            if (!possible)
+                continue;
+            grid.push_back(candidate);
+            place(grid, next);
+            grid.pop_back();
+        }
+    }
+
+    std::uint64_t columns;
+    std::uint64_t rows;
+    std::vector<std::vector<linemask>> rowCandidates;
+    std::vector<std::vector<std::vector<char>>> columnPrefixes;
+};
+
+// Whether grid has no cell outside the puzzle and exactly the clue tables given.
+bool satisfies(std::uint64_t columns, const std::vector<linemask> &grid, const cluetable &columnClues,
+               const cluetable &rowClues)
+{
+    for (linemask row : grid) {
+        if ((row & ~lowBits(columns)) != 0)
+            return false;
+    }
+    const puzzlefixture drawn(int(columns), grid);
+    return drawn.columnClues == columnClues && drawn.rowClues == rowClues;
+}
+
+QString describe(const cluetable &table)
+{
+    QStringList lines;
+    for (const cluelist &clues : table) {
+        QStringList blocks;
+        for (std::uint64_t block : clues)
+            blocks << QString::number(block);
+        lines << blocks.join('.');
+    }
+    return lines.join(' ');
+}
+
+const char *name(solveoutcome outcome)
+{
+    switch (outcome) {
+    case solveoutcome::none:
+        return "none";
+    case solveoutcome::one:
+        return "one";
+    case solveoutcome::several:
+        return "several";
+    case solveoutcome::cancelled:
+        break;
+    }
+    return "cancelled";
+}
+
+// What is wrong with the solver's answer for a puzzle small enough for the
+// brute force; empty when nothing is. The outcome goes to outcome.
+QString faultAgainstBruteForce(std::uint64_t columns, std::uint64_t rows, const cluetable &columnClues,
+                               const cluetable &rowClues, solveoutcome &outcome)
+{
+    completesolver solver(columns, rows, &columnClues, &rowClues);
+    outcome = solver.solve();
+    const bruteforce reference(columns, rows, columnClues, rowClues);
+    const std::size_t count = reference.grids.size();
+    const solveoutcome expected = count == 0 ? solveoutcome::none
+                                  : count == 1 ? solveoutcome::one
+                                               : solveoutcome::several;
+    const QString puzzle =
+        QStringLiteral("columns %1, rows %2: ").arg(describe(columnClues), describe(rowClues));
+    if (outcome != expected)
+        return puzzle + QStringLiteral("%1, expected %2").arg(name(outcome), name(expected));
+    if (outcome == solveoutcome::none)
+        return solver.solution().empty() ? QString() : puzzle + QStringLiteral("a grid for none");
+    if (!satisfies(columns, solver.solution(), columnClues, rowClues))
+        return puzzle + QStringLiteral("its grid breaks a clue");
+    if (outcome == solveoutcome::one && solver.solution() != reference.grids.front())
+        return puzzle + QStringLiteral("not the one grid");
+    if (outcome == solveoutcome::several
+        && (!satisfies(columns, solver.secondSolution(), columnClues, rowClues)
+            || solver.secondSolution() == solver.solution()))
+        return puzzle + QStringLiteral("no second grid");
+    return QString();
+}
+
+} // namespace
+
+class tst_completesolver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyFourByFourTable();
+    void randomClueTables();
+    void oneSolution_data();
+    void oneSolution();
+    void severalSolutions_data();
+    void severalSolutions();
+    void beyondLineLogic_data();
+    void beyondLineLogic();
+    void noSolution_data();
+    void noSolution();
+    void cancelStopsTheSearch_data();
+    void cancelStopsTheSearch();
+};
+
+// Every clue table of a 4 x 4 grid, each once.
+void tst_completesolver::everyFourByFourTable()
+{
+    std::set<std::uint32_t> seen;
+    int counts[3] = {0, 0, 0};
+    for (std::uint32_t cells = 0; cells < 0x10000; ++cells) {
+        std::vector<linemask> grid;
+        for (int r = 0; r < 4; ++r)
+            grid.push_back((cells >> (12 - 4 * r)) & 0xf);
+        const puzzlefixture puzzle(4, grid);
+        // A clue table is known by the smallest line of each clue list.
+        std::uint32_t key = 0;
+        for (const cluetable *table : {&puzzle.columnClues, &puzzle.rowClues}) {
+            for (const cluelist &clues : *table) {
+                linemask first = 0;
+                while (clueOf(4, first) != clues)
+                    ++first;
+                key = (key << 4) | std::uint32_t(first);
+            }
+        }
+        if (!seen.insert(key).second)
+            continue;
+        solveoutcome outcome = solveoutcome::cancelled;
+        const QString fault = faultAgainstBruteForce(4, 4, puzzle.columnClues, puzzle.rowClues, outcome);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        ++counts[int(outcome)];
+    }
+    // A table of a real grid always has a solution, and both counts occur.
+    QCOMPARE(counts[int(solveoutcome::none)], 0);
+    QVERIFY(counts[int(solveoutcome::one)] > 1000);
+    QVERIFY(counts[int(solveoutcome::several)] > 1000);
+}
+
+// Column and row clue lists drawn independently: most such tables have no
+// grid, some one, some several.
+void tst_completesolver::randomClueTables()
+{
+    std::mt19937 random(20240612);
+    const int sizes[][2] = {{1, 1}, {1, 6}, {6, 1}, {2, 3}, {3, 3}, {4, 4},
+                            {5, 4}, {4, 5}, {5, 5}, {6, 6}, {8, 7}};
+    int counts[3] = {0, 0, 0};
+    for (int round = 0; round < 6000; ++round) {
+        const std::uint64_t columns = sizes[round % 11][0];
+        const std::uint64_t rows = sizes[round % 11][1];
+        cluetable columnClues;
+        cluetable rowClues;
+        for (std::uint64_t c = 0; c < columns; ++c)
+            columnClues.push_back(clueOf(rows, random() & lowBits(rows)));
+        for (std::uint64_t r = 0; r < rows; ++r)
+            rowClues.push_back(clueOf(columns, random() & lowBits(columns)));
+        solveoutcome outcome = solveoutcome::cancelled;
+        const QString fault = faultAgainstBruteForce(columns, rows, columnClues, rowClues, outcome);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        ++counts[int(outcome)];
+    }
+    QVERIFY(counts[int(solveoutcome::none)] > 4000);
+    QVERIFY(counts[int(solveoutcome::one)] > 200);
+    QVERIFY(counts[int(solveoutcome::several)] > 30);
+}
+
+void tst_completesolver::oneSolution_data()
+{
+    QTest::addColumn<QString>("grid");
+    // The fixture needs a guess: probing alone leaves cells unknown.
+    QTest::addColumn<bool>("searched");
+
+    QTest::newRow("one solid cell") << "#" << false;
+    QTest::newRow("one blank cell") << "." << false;
+    QTest::newRow("one column") << "#|.|#|#" << false;
+    QTest::newRow("one row") << "##.#." << false;
+    QTest::newRow("all blank") << "....|....|...." << false;
+    QTest::newRow("all solid") << "###|###" << false;
+    QTest::newRow("cross") << "..#..|..#..|#####|..#..|..#.." << false;
+    QString blocks;
+    for (int c = 0; c < 63; ++c)
+        blocks += c % 2 ? '.' : '#';
+    QTest::newRow("63 wide, 32 blocks") << blocks << false;
+    QTest::newRow("63 wide, two rows") << blocks + '|' + QString(63, '#') << false;
+    QString tall = QStringLiteral("#");
+    for (int r = 1; r < 63; ++r)
+        tall += r % 3 ? QStringLiteral("|#") : QStringLiteral("|.");
+    QTest::newRow("63 high") << tall << false;
+    QTest::newRow("20 x 20 beyond probing")
+        << QStringLiteral(
+               "###.......####...##.|#.#.......#.........|"
+               "#.#..########.....#.|########.####.....#.|"
+               "#######..####.....#.|#######..#####......|"
+               ".###.##...#######..#|..#######.########..|"
+               "....##...###########|....##...#.#........|"
+               ".....######.##......|.....#.##.....###...|"
+               "#....####.....##....|###...####.....###..|"
+               "###..#...........###|###.##...##..#....##|"
+               "###....####..##.....|###....###...##.....|"
+               "###....##.......#...|..........#.....###.") << true;
+    QTest::newRow("30 x 30 beyond probing")
+        << QStringLiteral(
+               ".....##..#...###...##..###..##|.............####........#####|"
+               "#.#..........####.........####|#.###.........####.....#..####|"
+               "##########....####.........###|############...#.......#..#...|"
+               ".#####..######.###..##....##..|###################.##..#.##..|"
+               "######......#######...####.#..|#####........######...###..#..|"
+               "######...##..######...####.#..|########.##..#######...###....|"
+               "######...###.#########........|######........########........|"
+               "####.#........#####...........|####...........######.....##..|"
+               "#####...##.....##.####....#...|#####.#...........#######.#...|"
+               "#####.#.......###.##########..|.####..#.......##..######..#..|"
+               "...#...##...........#######...|...#...##.#...........#####.#.|"
+               "#.##....###.#......##..#######|#........####........#.#######|"
+               "###.......#.##.......#########|####........##...##....#######|"
+               ".#####......##...##....#####.#|###.###....#.#.............###|"
+               "#######..#.....##...##.#...###|..#####..####..##..###########") << true;
+}
+
+void tst_completesolver::oneSolution()
+{
+    QFETCH(QString, grid);
+    QFETCH(bool, searched);
+    const puzzlefixture puzzle(grid);
+    completesolver solver(puzzle.columns, puzzle.rows, &puzzle.columnClues, &puzzle.rowClues);
+    QCOMPARE(solver.solve(), solveoutcome::one);
+    QCOMPARE(solver.solution(), puzzle.grid);
+    QVERIFY(solver.secondSolution().empty());
+    if (searched)
+        QVERIFY(solver.guessCount() > 0);
+}
+
+void tst_completesolver::severalSolutions_data()
+{
+    QTest::addColumn<QString>("grid");
+
+    QTest::newRow("2 x 2 diagonal") << "#.|.#";
+    QTest::newRow("3 x 3 permutation") << "#..|.#.|..#";
+    QTest::newRow("checkerboard") << "#.#.|.#.#|#.#.|.#.#";
+    QTest::newRow("one switch beside solved cells")
+        << "####....|#..#....|####....|........|....#...|.....#..|........|########";
+    QTest::newRow("switch across 63 columns")
+        << QString('#') + QString(62, '.') + '|' + QString(62, '.') + '#';
+}
+
+void tst_completesolver::severalSolutions()
+{
+    QFETCH(QString, grid);
+    const puzzlefixture puzzle(grid);
+    completesolver solver(puzzle.columns, puzzle.rows, &puzzle.columnClues, &puzzle.rowClues);
+    QCOMPARE(solver.solve(), solveoutcome::several);
+    QVERIFY(satisfies(puzzle.columns, solver.solution(), puzzle.columnClues, puzzle.rowClues));
+    QVERIFY(satisfies(puzzle.columns, solver.secondSolution(), puzzle.columnClues, puzzle.rowClues));
+    QVERIFY(solver.solution() != solver.secondSolution());
+}
+
+void tst_completesolver::beyondLineLogic_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("wantOne");
+    QTest::addColumn<int>("wantSeveral");
+
+    QTest::newRow("5 x 5") << 5 << 5 << 10 << 200;
+    QTest::newRow("6 x 6") << 6 << 6 << 10 << 200;
+    QTest::newRow("8 x 7") << 8 << 7 << 5 << 50;
+    QTest::newRow("10 x 10") << 10 << 10 << 5 << 50;
+    QTest::newRow("20 x 20") << 20 << 20 << 3 << 20;
+    QTest::newRow("30 x 30") << 30 << 30 << 3 << 20;
+    QTest::newRow("30 x 10") << 30 << 10 << 2 << 20;
+    QTest::newRow("10 x 30") << 10 << 30 << 2 << 20;
+    QTest::newRow("63 x 63") << 63 << 63 << 0 << 3;
+}
+
+// Generated grids that line logic alone leaves unsolved, as the acceptance
+// loop rejects them, until as many with one solution and with several as
+// wanted have come. The generating grid satisfies the clues, so there is a
+// solution; when the solver finds only one, it must be that grid. Small
+// puzzles are counted by the brute force too.
+void tst_completesolver::beyondLineLogic()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, wantOne);
+    QFETCH(int, wantSeveral);
+    randomsource::shared().seed(std::uint32_t(columns * 1000 + rows));
+    int ones = 0;
+    int severals = 0;
+    for (int rejected = 0; ones < wantOne || severals < wantSeveral; ++rejected) {
+        QVERIFY2(rejected < 2000, "too few puzzles of a count");
+        const nonopuzzle puzzle(columns, rows);
+        nonosolver logic(columns, rows, &puzzle.columnClues(), &puzzle.rowClues());
+        if (logic.solve()) {
+            --rejected;
+            continue;
+        }
+        solveoutcome outcome = solveoutcome::cancelled;
+        if (std::uint64_t(columns) <= longestBruteLine && std::uint64_t(rows) <= longestBruteLine) {
+            const QString fault =
+                faultAgainstBruteForce(columns, rows, puzzle.columnClues(), puzzle.rowClues(), outcome);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        completesolver solver(columns, rows, &puzzle.columnClues(), &puzzle.rowClues());
+        outcome = solver.solve();
+        QVERIFY(outcome == solveoutcome::one || outcome == solveoutcome::several);
+        QVERIFY(satisfies(columns, solver.solution(), puzzle.columnClues(), puzzle.rowClues()));
+        if (outcome == solveoutcome::one) {
+            QCOMPARE(solver.solution(), puzzle.solution());
+            ++ones;
+        } else {
+            QVERIFY(satisfies(columns, solver.secondSolution(), puzzle.columnClues(), puzzle.rowClues()));
+            QVERIFY(solver.secondSolution() != solver.solution());
+            ++severals;
+        }
+    }
+}
+
+void tst_completesolver::noSolution_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<cluetable>("columnClues");
+    QTest::addColumn<cluetable>("rowClues");
+
+    QTest::newRow("block longer than its line") << 2 << 3 << cluetable{{4}, {0}} << cluetable{{1}, {1}, {1}};
+    QTest::newRow("blocks and gaps overflow") << 4 << 4 << cluetable{{2, 2}, {0}, {2}, {0}}
+                                              << cluetable{{1, 1}, {1, 1}, {0}, {0}};
+    QTest::newRow("zero beside a block") << 2 << 2 << cluetable{{1, 0}, {1}} << cluetable{{1}, {1}};
+    QTest::newRow("empty clue list") << 2 << 2 << cluetable{{}, {0}} << cluetable{{0}, {0}};
+    QTest::newRow("fewer column lists than columns") << 3 << 2 << cluetable{{1}, {1}}
+                                                     << cluetable{{1}, {1}};
+    QTest::newRow("more row lists than rows") << 2 << 1 << cluetable{{1}, {0}}
+                                              << cluetable{{1}, {0}};
+    QTest::newRow("no columns") << 0 << 1 << cluetable{} << cluetable{{0}};
+    QTest::newRow("64 columns") << 64 << 1 << cluetable(64, cluelist{0}) << cluetable{{0}};
+    QTest::newRow("solid counts differ") << 3 << 3 << cluetable{{3}, {3}, {3}} << cluetable{{1}, {1}, {1}};
+    QTest::newRow("counts agree, line logic contradicts") << 2 << 2 << cluetable{{2}, {0}}
+                                                          << cluetable{{0}, {2}};
+    // Line logic learns no cell of these two; only guessing shows them empty.
+    QTest::newRow("line logic stalls") << 4 << 4 << cluetable{{2}, {1, 1}, {1}, {1, 1}}
+                                       << cluetable{{2}, {1, 1}, {1, 1}, {1}};
+    QTest::newRow("line logic stalls, two per line") << 4 << 4 << cluetable(4, cluelist{1, 1})
+                                                     << cluetable{{1, 1}, {2}, {2}, {1, 1}};
+    QTest::newRow("counts agree, wide rows") << 5 << 3 << cluetable{{0}, {0}, {1}, {0}, {1}}
+                                             << cluetable{{0}, {2}, {0}};
+}
+
+void tst_completesolver::noSolution()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(cluetable, columnClues);
+    QFETCH(cluetable, rowClues);
+    completesolver solver(columns, rows, &columnClues, &rowClues);
+    QCOMPARE(solver.solve(), solveoutcome::none);
+    QVERIFY(solver.solution().empty());
+    const auto fitsBruteForce = [](int lines, const cluetable &table) {
+        return lines >= 1 && std::uint64_t(lines) <= longestBruteLine && table.size() == std::size_t(lines);
+    };
+    if (fitsBruteForce(columns, columnClues) && fitsBruteForce(rows, rowClues))
+        QVERIFY(bruteforce(columns, rows, columnClues, rowClues).grids.empty());
+}
+
+void tst_completesolver::cancelStopsTheSearch_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("cancelAtPoll");
+
+    QTest::newRow("never cancelled") << 1000 << 0;
+    QTest::newRow("first poll") << 1000 << 1;
+    QTest::newRow("third poll") << 250 << 3;
+    QTest::newRow("interval 0 polls every run") << 0 << 5;
+    // -1: the poll after the full search's last line solver run, which
+    // comes after the first grid was found.
+    QTest::newRow("last poll") << 1 << -1;
+}
+
+// The first 63 x 63 puzzle of a fixed seed that line logic leaves unsolved
+// takes thousands of line solver runs; a check that says stop ends the
+// search at the poll it says so, with no count and no grid.
+void tst_completesolver::cancelStopsTheSearch()
+{
+    QFETCH(int, interval);
+    QFETCH(int, cancelAtPoll);
+    randomsource::shared().seed(63);
+    std::unique_ptr<nonopuzzle> puzzle;
+    do {
+        puzzle = std::make_unique<nonopuzzle>(63, 63);
+    } while (nonosolver(63, 63, &puzzle->columnClues(), &puzzle->rowClues()).solve());
+
+    completesolver uncancelled(63, 63, &puzzle->columnClues(), &puzzle->rowClues());
+    const solveoutcome full = uncancelled.solve();
+    QCOMPARE(full, solveoutcome::several);
+    const std::uint64_t fullRuns = uncancelled.lineSolveCount();
+    QVERIFY(fullRuns > 10000);
+    const std::uint64_t every = interval == 0 ? 1 : std::uint64_t(interval);
+    const std::uint64_t stopAt = cancelAtPoll < 0 ? fullRuns : std::uint64_t(cancelAtPoll);
+
+    completesolver solver(63, 63, &puzzle->columnClues(), &puzzle->rowClues());
+    std::uint64_t polls = 0;
+    solver.setCancelCheck([&] { return ++polls == stopAt; }, std::uint64_t(interval));
+    const solveoutcome outcome = solver.solve();
+    if (cancelAtPoll == 0) {
+        QCOMPARE(outcome, full);
+        QCOMPARE(solver.lineSolveCount(), fullRuns);
+        QCOMPARE(polls, fullRuns / every);
+        QCOMPARE(solver.solution(), uncancelled.solution());
+        return;
+    }
+    QCOMPARE(outcome, solveoutcome::cancelled);
+    QCOMPARE(polls, stopAt);
+    QCOMPARE(solver.lineSolveCount(), stopAt * every);
+    QVERIFY(solver.solution().empty());
+    QVERIFY(solver.secondSolution().empty());
+}
+
+QTEST_APPLESS_MAIN(tst_completesolver)
+#include "tst_completesolver.moc"
