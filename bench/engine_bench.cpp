@@ -1,7 +1,10 @@
-// Times the acceptance loop: one accepted puzzle per seed, so that the
+// Times the acceptance loop, one accepted puzzle per seed, and the complete
+// solver, one puzzle that line logic leaves unsolved at a time, so that the
 // per-puzzle distribution (median, p99, max) shows in the counters rather
-// than only a mean. Each benchmark runs once over its whole set of seeds.
+// than only a mean. Each benchmark runs once over its whole set.
 #include "acceptance.h"
+#include "completesolver.h"
+#include "nonosolver.h"
 #include "randomsource.h"
 #include "referencesolvers.h"
 
@@ -9,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -16,6 +20,18 @@ namespace {
 std::uint32_t seedNumber(int s)
 {
     return static_cast<std::uint32_t>(s) * 2654435761u;
+}
+
+// Median, p99 and max of per-puzzle times, in microseconds.
+void reportDistribution(benchmark::State &state, std::vector<double> micros)
+{
+    std::sort(micros.begin(), micros.end());
+    auto percentile = [&](double q) {
+        return micros[std::min(micros.size() - 1, static_cast<std::size_t>(q * micros.size()))];
+    };
+    state.counters["median_us"] = percentile(0.5);
+    state.counters["p99_us"] = percentile(0.99);
+    state.counters["max_us"] = micros.back();
 }
 
 // Runs accept(columns, rows) once per seed and reports the distribution.
@@ -38,13 +54,7 @@ void timeAcceptance(benchmark::State &state, Accept accept)
             micros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
         }
     }
-    std::sort(micros.begin(), micros.end());
-    auto percentile = [&](double q) {
-        return micros[std::min(micros.size() - 1, static_cast<std::size_t>(q * micros.size()))];
-    };
-    state.counters["median_us"] = percentile(0.5);
-    state.counters["p99_us"] = percentile(0.99);
-    state.counters["max_us"] = micros.back();
+    reportDistribution(state, micros);
     state.counters["attempts_per_puzzle"] = double(stats.attempts) / seeds;
     if (stats.lineSolves > 0)
         state.counters["line_solves_per_s"] =
@@ -72,6 +82,62 @@ void acceptanceByEnumeration(benchmark::State &state)
     });
 }
 
+// The first `count` puzzles drawn from a fixed seed that line logic alone
+// does not solve: the puzzles the complete solver has to search.
+std::vector<std::unique_ptr<nonopuzzle>> searchPuzzles(int columns, int rows, int count)
+{
+    randomsource::shared().seed(seedNumber(columns * 100 + rows));
+    std::vector<std::unique_ptr<nonopuzzle>> puzzles;
+    while (static_cast<int>(puzzles.size()) < count) {
+        auto puzzle = std::make_unique<nonopuzzle>(columns, rows);
+        nonosolver logic(columns, rows, &puzzle->columnClues(), &puzzle->rowClues());
+        if (!logic.solve())
+            puzzles.push_back(std::move(puzzle));
+    }
+    return puzzles;
+}
+
+// Counts the solutions of each puzzle. A puzzle's time is the fastest of a
+// few runs, so that the worst puzzle is not a run the machine preempted.
+void completeSolve(benchmark::State &state)
+{
+    const int columns = static_cast<int>(state.range(0));
+    const int rows = static_cast<int>(state.range(1));
+    const auto puzzles = searchPuzzles(columns, rows, static_cast<int>(state.range(2)));
+    const int runs = 5;
+    std::vector<double> micros;
+    std::uint64_t guesses = 0;
+    std::uint64_t lineSolves = 0;
+    int unique = 0;
+    for (auto _ : state) {
+        micros.clear();
+        guesses = 0;
+        lineSolves = 0;
+        unique = 0;
+        for (const auto &puzzle : puzzles) {
+            double fastest = 0;
+            for (int run = 0; run < runs; ++run) {
+                const auto begin = std::chrono::steady_clock::now();
+                completesolver solver(columns, rows, &puzzle->columnClues(), &puzzle->rowClues());
+                const solveoutcome outcome = solver.solve();
+                const auto end = std::chrono::steady_clock::now();
+                const double elapsed = std::chrono::duration<double, std::micro>(end - begin).count();
+                fastest = run == 0 ? elapsed : std::min(fastest, elapsed);
+                if (run == 0) {
+                    guesses += solver.guessCount();
+                    lineSolves += solver.lineSolveCount();
+                    unique += outcome == solveoutcome::one ? 1 : 0;
+                }
+            }
+            micros.push_back(fastest);
+        }
+    }
+    reportDistribution(state, micros);
+    state.counters["guesses_per_puzzle"] = double(guesses) / puzzles.size();
+    state.counters["line_solves_per_puzzle"] = double(lineSolves) / puzzles.size();
+    state.counters["unique_puzzles"] = unique;
+}
+
 } // namespace
 
 BENCHMARK(acceptance)
@@ -90,6 +156,13 @@ BENCHMARK(acceptance)
 BENCHMARK(acceptanceByEnumeration)
     ->ArgNames({"columns", "rows", "seeds"})
     ->Args({30, 30, 200})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+BENCHMARK(completeSolve)
+    ->ArgNames({"columns", "rows", "puzzles"})
+    ->Args({20, 20, 50})
+    ->Args({30, 30, 50})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
