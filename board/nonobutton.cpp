@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-nonobutton::nonobutton(QWidget *parent, int *strokeButton, bool *strokeStart)
+nonobutton::nonobutton(QWidget *parent, paintButton *strokeButton, bool *strokeStart)
     : nonobutton_base(parent), strokeButton(strokeButton), strokeStart(strokeStart)
 {
     setAcceptDrops(true);
@@ -24,9 +24,9 @@ void nonobutton::mousePressEvent(QMouseEvent *event)
     if (heldButton != Qt::NoButton)
         return;
     if (event->button() == Qt::LeftButton)
-        *strokeButton = 1;
+        *strokeButton = paintButton::left;
     else if (event->button() == Qt::RightButton)
-        *strokeButton = 2;
+        *strokeButton = paintButton::right;
     else
         return;
     *strokeStart = true;
@@ -76,7 +76,7 @@ void nonobutton::dragEnterEvent(QDragEnterEvent *)
 
 void nonobutton::emitAction()
 {
-    if (*strokeButton == 1)
+    if (*strokeButton == paintButton::left)
         emit solid();
     else
         emit dot();

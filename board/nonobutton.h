@@ -1,6 +1,7 @@
 #ifndef NONOBUTTON_H
 #define NONOBUTTON_H
 
+#include "gamemodel.h"
 #include "nonobutton_base.h"
 
 #include <QPointer>
@@ -19,7 +20,7 @@ class nonobutton : public nonobutton_base
 public:
     // strokeButton and strokeStart are the board's stroke variables, shared
     // by all cells; both must outlive the cell.
-    nonobutton(QWidget *parent, int *strokeButton, bool *strokeStart);
+    nonobutton(QWidget *parent, paintButton *strokeButton, bool *strokeStart);
     ~nonobutton() override;
 
 signals:
@@ -40,7 +41,7 @@ private:
     nonobutton *boardCellAt(const QPoint &globalPos) const;
     void endStroke();
 
-    int *strokeButton;
+    paintButton *strokeButton;
     bool *strokeStart;
     // The button of the stroke this cell started; NoButton outside one.
     Qt::MouseButton heldButton = Qt::NoButton;

@@ -2,7 +2,6 @@
 
 #include "acceptance.h"
 #include "nonobutton.h"
-#include "strokepath.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -103,7 +102,7 @@ void nonogame::setColors(const displaySettings &colors)
     hintBlank = colors.hintBlank;
     const bool resized = fieldSize != colors.fieldSize;
     fieldSize = colors.fieldSize;
-    if (!running)
+    if (!model.isRunning())
         return;
     refreshCells();
     if (resized)
@@ -112,78 +111,64 @@ void nonogame::setColors(const displaySettings &colors)
 
 void nonogame::setClickMode(int mode)
 {
-    clickMode = mode;
+    model.setClickMode(mode == 0 ? clickMode::leftAndRight : clickMode::pickedState);
 }
 
 void nonogame::setClickState(int state)
 {
-    clickState = state;
+    model.setPickedState(static_cast<cellState>(state));
 }
 
 bool nonogame::isRunning() const
 {
-    return running;
+    return model.isRunning();
 }
 
 void nonogame::startGame(int columns, int rows)
 {
     if (puzzle)
         clearBoard();
-    undoStack = {};
-    redoStack = {};
     emit setUndo(false);
     emit setRedo(false);
-    this->columns = columns;
-    this->rows = rows;
-    buildBoard();
-    running = true;
+    buildBoard(columns, rows);
 }
 
 void nonogame::restart()
 {
-    for (int position = 0; position < rows * columns; ++position) {
-        cellStates.at(position) = 2;
-        colorCell(position, 2, false);
-    }
+    model.restart();
+    for (int position = 0; position < int(cellButtons.size()); ++position)
+        colorCell(position, cellLook::undecided, false);
 }
 
 void nonogame::undo()
 {
-    if (!running || undoStack.empty())
+    const std::optional<historyStep> step = model.undo();
+    if (!step)
         return;
-    const undoEntry entry = undoStack.top();
-    undoStack.pop();
-    pushRedo(entry.first);
-    setCellState(entry.first, entry.second, false);
-    emit setUndo(!undoStack.empty());
+    emit setRedo(true);
+    if (step->changed)
+        colorCell(step->applied.position, cellLook(step->applied.state), false);
+    emit setUndo(model.canUndo());
 }
 
 void nonogame::redo()
 {
-    if (!running || redoStack.empty())
+    const std::optional<historyStep> step = model.redo();
+    if (!step)
         return;
-    const undoEntry entry = redoStack.top();
-    redoStack.pop();
-    pushUndo(entry.first);
-    setCellState(entry.first, entry.second, false);
-    emit setRedo(!redoStack.empty());
+    emit setUndo(true);
+    if (step->changed)
+        colorCell(step->applied.position, cellLook(step->applied.state), false);
+    emit setRedo(model.canRedo());
 }
 
 void nonogame::showSolution()
 {
     if (!puzzle)
         return;
-    const auto &solution = puzzle->solution();
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const int position = row * columns + column;
-            const bool marked = cellStates.at(position) == 0;
-            const bool solidInSolution = (solution.at(row) >> (columns - 1 - column)) & 1;
-            if (!marked && solidInSolution)
-                colorCell(position, 10, false);
-            else if (marked && !solidInSolution)
-                colorCell(position, 11, false);
-        }
+    for (int position = 0; position < int(cellButtons.size()); ++position) {
+        if (const std::optional<cellLook> look = model.solutionLook(position))
+            colorCell(position, *look, false);
     }
 }
 
@@ -192,48 +177,26 @@ void nonogame::hideSolution()
     refreshCells();
 }
 
-// In click mode 0 the first cell of a stroke decides its target: a stroke
-// that starts on a solid cell clears, any other makes solid.
 void nonogame::leftClicked(int position)
 {
-    if (!running)
-        return;
-    const bool first = strokeStart;
-    if (first) {
-        const int state = cellStates.at(position);
-        strokeStart = false;
-        if (clickMode == 0)
-            clickState = state == 0 ? 2 : 0;
-    }
-    paintStroke(position, first);
+    paintStroke(paintButton::left, position);
 }
 
 void nonogame::rightClicked(int position)
 {
-    if (!running || clickMode != 0)
-        return;
-    const bool first = strokeStart;
-    if (first) {
-        const int state = cellStates.at(position);
-        strokeStart = false;
-        clickState = state == 1 ? 2 : 1;
-    }
-    paintStroke(position, first);
+    paintStroke(paintButton::right, position);
 }
 
-// The pointer may have jumped over cells since the stroke's last one: the
-// cells on the straight line between are painted first, in order, as if it
-// had entered each.
-void nonogame::paintStroke(int position, bool first)
+// A press sets strokeStart; the first cell the stroke paints clears it.
+void nonogame::paintStroke(paintButton button, int position)
 {
-    if (!first && strokeCell >= 0) {
-        const cellPoint from{strokeCell / columns, strokeCell % columns};
-        for (const cellPoint &cell : cellsBetween(from, {position / columns, position % columns}))
-            setCellState(cell.row * columns + cell.column, clickState, true);
-    }
-    setCellState(position, clickState, true);
-    if (first || strokeCell >= 0)
-        strokeCell = position;
+    if (!model.isRunning() || !model.paints(button))
+        return;
+    const bool first = strokeStart;
+    strokeStart = false;
+    const strokeStep step = model.stroke(button, position, first);
+    for (const int cell : step.cells)
+        setCellState(cell, step.target, true);
 }
 
 void nonogame::mouseMoved(int position)
@@ -245,89 +208,63 @@ void nonogame::mouseMoved(int position)
     // knows which of their cells and labels stay highlighted.
     hoverPosition = position;
     if (previous >= 0)
-        highlightLines(previous / columns, previous % columns, false);
-    highlightLines(position / columns, position % columns, true);
+        highlightLines(model.cellAt(previous).row, model.cellAt(previous).column, false);
+    highlightLines(model.cellAt(position).row, model.cellAt(position).column, true);
 }
 
 // Runs once at the end of every stroke, which ends the stroke's line too:
 // a drag from another program later on must not continue it.
 void nonogame::checkSolution()
 {
-    strokeCell = -1;
-    const auto &solution = puzzle->solution();
-    for (int row = 0; row < rows; ++row) {
-        linemask marks = 0;
-        for (int column = 0; column < columns; ++column) {
-            if (cellStates.at(row * columns + column) == 0)
-                marks |= linemask(1) << (columns - 1 - column);
-        }
-        if (marks != solution.at(row))
-            return;
-    }
+    if (!model.checkSolved())
+        return;
     for (auto *button : cellButtons)
         button->setEnabled(false);
-    running = false;
     emit solved();
 }
 
-void nonogame::setCellState(int position, int state, bool record)
+void nonogame::setCellState(int position, cellState state, bool record)
 {
-    if (cellStates.at(position) == state)
+    const markResult result = model.mark(position, state, record);
+    if (!result.changed)
         return;
-    if (record) {
-        pushUndo(position);
-        if (!redoStack.empty()) {
-            redoStack = {};
-            emit setRedo(false);
-        }
-    }
-    cellStates.at(position) = state;
-    colorCell(position, state, false);
+    if (record)
+        emit setUndo(true);
+    if (result.redoCleared)
+        emit setRedo(false);
+    colorCell(position, cellLook(state), false);
 }
 
-void nonogame::pushUndo(int position)
-{
-    undoStack.emplace(position, cellStates.at(position));
-    emit setUndo(true);
-}
-
-void nonogame::pushRedo(int position)
-{
-    redoStack.emplace(position, cellStates.at(position));
-    emit setRedo(true);
-}
-
-void nonogame::colorCell(int position, int code, bool highlighted)
+void nonogame::colorCell(int position, cellLook look, bool highlighted)
 {
     const auto shade = [highlighted](const QColor &color) {
         return highlighted ? color.darker(108) : color;
     };
     const QString space = QStringLiteral(" ");
-    switch (code) {
-    case 0:
-        cellButtons.at(position)->setColor(shade(solid), space);
+    nonobutton *button = cellButtons.at(position);
+    switch (look) {
+    case cellLook::solid:
+        button->setColor(shade(solid), space);
         break;
-    case 1:
-        cellButtons.at(position)->setColor(shade(blank), QStringLiteral("X"));
+    case cellLook::blank:
+        button->setColor(shade(blank), QStringLiteral("X"));
         break;
-    case 2:
-        cellButtons.at(position)->setColor(shade(undecided), space);
+    case cellLook::undecided:
+        button->setColor(shade(undecided), space);
         break;
-    case 10:
-        cellButtons.at(position)->setColor(hintSolid, QString());
+    case cellLook::missingSolid:
+        button->setColor(hintSolid, QString());
         break;
-    case 11:
-        cellButtons.at(position)->setColor(hintBlank, QString());
-        break;
-    default:
+    case cellLook::wrongSolid:
+        button->setColor(hintBlank, QString());
         break;
     }
 }
 
 void nonogame::refreshCells()
 {
-    for (int position = 0; position < rows * columns; ++position) {
-        colorCell(position, cellStates.at(position), false);
+    for (int position = 0; position < int(cellButtons.size()); ++position) {
+        colorCell(position, cellLook(model.state(position)), false);
         cellButtons.at(position)->setSize(fieldSize);
     }
 }
@@ -352,10 +289,9 @@ void nonogame::clearBoard()
     for (auto *button : cellButtons)
         delete button;
     cellButtons.clear();
-    cellStates.clear();
 }
 
-void nonogame::buildBoard()
+void nonogame::buildBoard(int columns, int rows)
 {
     clearLayout();
     hoverPosition = -1;
@@ -369,6 +305,7 @@ void nonogame::buildBoard()
         hostLayout->setEnabled(false);
 
     puzzle = acceptPuzzle(columns, rows);
+    model.start(columns, rows, puzzle->solution());
     columnClueLists = &puzzle->columnClues();
     rowClueLists = &puzzle->rowClues();
 
@@ -404,8 +341,7 @@ void nonogame::buildBoard()
 
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const int position = row * columns + column;
-            cellStates.push_back(2);
+            const int position = model.position(row, column);
             auto *button = new nonobutton(nullptr, &strokeButton, &strokeStart);
             cellButtons.push_back(button);
             button->setSize(fieldSize);
@@ -492,18 +428,18 @@ void nonogame::highlightLines(int row, int column, bool on)
     // a move along a row or column restyles only the lines that change;
     // the result is the same as turning the old lines off in full and the
     // new ones on.
-    const int hoverRow = hoverPosition / columns;
-    const int hoverColumn = hoverPosition % columns;
+    const int hoverRow = model.cellAt(hoverPosition).row;
+    const int hoverColumn = model.cellAt(hoverPosition).column;
     if (on || column != hoverColumn)
         setLabelBold(columnLabels.at(column), on);
     if (on || row != hoverRow)
         setLabelBold(rowLabels.at(row), on);
-    for (int i = 0; i < rows; ++i) {
-        const int position = i * columns + column;
-        colorCell(position, cellStates.at(position), on || i == hoverRow || column == hoverColumn);
+    for (int i = 0; i < model.rows(); ++i) {
+        const int position = model.position(i, column);
+        colorCell(position, cellLook(model.state(position)), on || i == hoverRow || column == hoverColumn);
     }
-    for (int j = 0; j < columns; ++j) {
-        const int position = row * columns + j;
-        colorCell(position, cellStates.at(position), on || row == hoverRow || j == hoverColumn);
+    for (int j = 0; j < model.columns(); ++j) {
+        const int position = model.position(row, j);
+        colorCell(position, cellLook(model.state(position)), on || row == hoverRow || j == hoverColumn);
     }
 }

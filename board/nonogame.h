@@ -3,14 +3,13 @@
 
 #include "displaysettings.h"
 #include "cluetypes.h"
+#include "gamemodel.h"
 
 #include <QColor>
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
-#include <stack>
-#include <utility>
 #include <vector>
 
 class QGridLayout;
@@ -19,13 +18,11 @@ class QSignalMapper;
 class nonobutton;
 class nonopuzzle;
 
-// The board controller: owns the current puzzle, the state of every cell,
-// the cell buttons and clue labels in its grid layout, and the undo and
-// redo histories. Turns the cells' signals into moves, checks the solution
-// at the end of every stroke and shows or hides the solution.
-//
-// Cell states: 0 solid, 1 blank ("X"), 2 undecided. Positions run row by
-// row from the top left: position = row * columns + column.
+// The board controller: owns the current puzzle, the game's rules
+// (gamemodel: cell states, histories, the solution check) and the cell
+// buttons and clue labels in its grid layout. Turns the cells' signals into
+// moves on the model and shows the model's cells, the highlight under the
+// pointer and, on request, the solution.
 class nonogame : public QObject
 {
     Q_OBJECT
@@ -63,16 +60,13 @@ private slots:
     void checkSolution();
 
 private:
-    using undoEntry = std::pair<int, int>; // position, state
-
-    void paintStroke(int position, bool first);
-    void setCellState(int position, int state, bool record);
-    void pushUndo(int position);
-    void pushRedo(int position);
-    void colorCell(int position, int code, bool highlighted);
+    // Paints the cells of one step of a stroke of button.
+    void paintStroke(paintButton button, int position);
+    void setCellState(int position, cellState state, bool record);
+    void colorCell(int position, cellLook look, bool highlighted);
     void refreshCells();
     void clearBoard();
-    void buildBoard();
+    void buildBoard(int columns, int rows);
     void clearLayout();
     void fixClueSizes();
     void highlightLines(int row, int column, bool on);
@@ -84,24 +78,14 @@ private:
     QColor solid, blank, undecided, hintSolid, hintBlank;
     int fieldSize = 20;
     std::unique_ptr<nonopuzzle> puzzle;
-    std::stack<undoEntry> undoStack;
-    std::stack<undoEntry> redoStack;
+    gamemodel model;
     bool strokeStart = false;
-    // The cell the current stroke painted last; -1 outside a stroke, and
-    // for the cells a drag from another program enters.
-    int strokeCell = -1;
-    bool running = false;
-    int columns = 0;
-    int rows = 0;
-    int strokeButton = 1; // left, until the first press says otherwise
-    int clickState = 0;   // paints solid until a click-state button is pressed
-    int clickMode = 0;
+    paintButton strokeButton = paintButton::left; // until the first press says otherwise
     int hoverPosition = -1;
     std::vector<QLabel *> columnLabels;
     std::vector<QLabel *> rowLabels;
     const cluetable *columnClueLists = nullptr;
     const cluetable *rowClueLists = nullptr;
-    std::vector<int> cellStates;
     std::vector<nonobutton *> cellButtons;
 };
 

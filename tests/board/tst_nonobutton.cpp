@@ -65,7 +65,7 @@ void tst_nonobutton::buttonsShareOneStyleOwnedByTheApplication()
     QCOMPARE(shared->metaObject(), &QCommonStyle::staticMetaObject);
     QCOMPARE(shared->parent(), QCoreApplication::instance());
 
-    int strokeButton = 0;
+    paintButton strokeButton = paintButton::left;
     bool strokeStart = false;
     nonobutton_base swatch(nullptr);
     swatch.setColor(QColor(1, 2, 3), QStringLiteral("X"));
@@ -82,7 +82,7 @@ void tst_nonobutton::destroyedButtonLeavesStyleWhole_data()
     QTest::addColumn<maker>("make");
     QTest::addColumn<bool>("focused");
 
-    static int strokeButton = 0;
+    static paintButton strokeButton = paintButton::left;
     static bool strokeStart = false;
     const maker plain = [](QWidget *parent) { return new nonobutton_base(parent); };
     const maker swatch = [](QWidget *parent) {
@@ -208,7 +208,7 @@ void tst_nonobutton::looksAsStyleSheetDid()
 
 void tst_nonobutton::setSizeFixesSquare()
 {
-    int strokeButton = 0;
+    paintButton strokeButton = paintButton::left;
     bool strokeStart = false;
     nonobutton_base base(nullptr);
     nonobutton cell(nullptr, &strokeButton, &strokeStart);
@@ -221,7 +221,7 @@ void tst_nonobutton::setSizeFixesSquare()
 
 void tst_nonobutton::freshCellIsWhiteAndTracking()
 {
-    int strokeButton = 0;
+    paintButton strokeButton = paintButton::left;
     bool strokeStart = false;
     nonobutton cell(nullptr, &strokeButton, &strokeStart);
     QCOMPARE(cell.minimumSize(), QSize(20, 20));
@@ -250,7 +250,7 @@ void tst_nonobutton::press_data()
 void tst_nonobutton::press()
 {
     QFETCH(Qt::MouseButton, button);
-    int strokeButton = 7;
+    paintButton strokeButton = paintButton(7);
     bool strokeStart = false;
     nonobutton cell(nullptr, &strokeButton, &strokeStart);
     QSignalSpy solids(&cell, SIGNAL(solid()));
@@ -260,7 +260,7 @@ void tst_nonobutton::press()
 
     QTest::mouseClick(&cell, button);
 
-    QTEST(strokeButton, "strokeButtonAfter");
+    QTEST(int(strokeButton), "strokeButtonAfter");
     QTEST(strokeStart, "strokeStartAfter");
     QTEST(int(solids.count()), "solids");
     QTEST(int(dots.count()), "dots");
@@ -271,7 +271,7 @@ void tst_nonobutton::press()
 
 void tst_nonobutton::mouseMoveEmitsMousemove()
 {
-    int strokeButton = 0;
+    paintButton strokeButton = paintButton::left;
     bool strokeStart = false;
     nonobutton cell(nullptr, &strokeButton, &strokeStart);
     QSignalSpy moves(&cell, SIGNAL(mousemove()));
@@ -286,7 +286,7 @@ void tst_nonobutton::mouseMoveEmitsMousemove()
 
 void tst_nonobutton::foreignDragEnter_data()
 {
-    QTest::addColumn<int>("strokeButton");
+    QTest::addColumn<int>("strokeButtonValue");
     QTest::addColumn<int>("solids");
     QTest::addColumn<int>("dots");
 
@@ -298,7 +298,8 @@ void tst_nonobutton::foreignDragEnter_data()
 // A drag that did not start in a cell still paints, by the last press's button.
 void tst_nonobutton::foreignDragEnter()
 {
-    QFETCH(int, strokeButton);
+    QFETCH(int, strokeButtonValue);
+    paintButton strokeButton = paintButton(strokeButtonValue);
     bool strokeStart = false;
     nonobutton cell(nullptr, &strokeButton, &strokeStart);
     QSignalSpy solids(&cell, SIGNAL(solid()));
@@ -315,7 +316,7 @@ void tst_nonobutton::foreignDragEnter()
 // drag-enter it gets, from a later drag of another program.
 void tst_nonobutton::strokeDoesNotSwallowALaterEnter()
 {
-    int strokeButton = 0;
+    paintButton strokeButton = paintButton::left;
     bool strokeStart = false;
     nonobutton cell(nullptr, &strokeButton, &strokeStart);
     QSignalSpy solids(&cell, SIGNAL(solid()));
@@ -330,7 +331,7 @@ void tst_nonobutton::strokeDoesNotSwallowALaterEnter()
 
 void tst_nonobutton::keyboardCannotEndAStroke()
 {
-    int strokeButton = 0;
+    paintButton strokeButton = paintButton::left;
     bool strokeStart = false;
     QWidget window;
     auto *layout = new QHBoxLayout(&window);

@@ -56,7 +56,7 @@ public:
         mouseStroke(windowHandle(), button, points, end);
     }
 
-    int strokeButton = 1;
+    paintButton strokeButton = paintButton::left;
     bool strokeStart = false;
     QVector<nonobutton *> cells;
     QStringList log;
@@ -122,7 +122,7 @@ void tst_strokes::cellSignals()
 
     row.stroke(button, path, end);
     QTEST(row.log.join(QLatin1Char(' ')), "log");
-    QCOMPARE(row.strokeButton, button == Qt::LeftButton ? 1 : 2);
+    QCOMPARE(row.strokeButton, button == Qt::LeftButton ? paintButton::left : paintButton::right);
     QVERIFY(row.strokeStart);
 
     // A second stroke from another cell: the first one left no cell waiting
@@ -141,7 +141,7 @@ void tst_strokes::middleButtonStartsNothing()
     QTest::mouseMove(row.windowHandle(), row.point('B'));
     QTest::mouseRelease(row.windowHandle(), Qt::MiddleButton, Qt::NoModifier, row.point('B'));
     QCOMPARE(row.log, QStringList());
-    QCOMPARE(row.strokeButton, 1);
+    QCOMPARE(row.strokeButton, paintButton::left);
     QVERIFY(!row.strokeStart);
 }
 
@@ -159,7 +159,7 @@ void tst_strokes::secondButtonDuringAStrokeChangesNothing()
     QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, row.point('C'));
     QTest::mouseMove(window, row.point('D'));
     QCOMPARE(row.log.join(QLatin1Char(' ')), QStringLiteral("A+ B+ C+ D+"));
-    QCOMPARE(row.strokeButton, 1);
+    QCOMPARE(row.strokeButton, paintButton::left);
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, row.point('D'));
     QCOMPARE(row.log.join(QLatin1Char(' ')), QStringLiteral("A+ B+ C+ D+ A!"));
 }
