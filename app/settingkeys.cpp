@@ -6,11 +6,11 @@
 
 #include <climits>
 
-const std::array<settingKey, 9> &settingKeys()
+const std::array<settingKey, 10> &settingKeys()
 {
     using mend = settingKey::outOfRange;
     constexpr int anyMinimum = INT_MIN, anyMaximum = INT_MAX;
-    static const std::array<settingKey, 9> keys{{
+    static const std::array<settingKey, 10> keys{{
         {"width", settingsStore::defaultSize, settingsStore::minimumSize, settingsStore::maximumSize,
          mend::useDefault, [](const storedSettings &v) { return QVariant(v.defaultWidth); },
          [](storedSettings &v, const QVariant &value) { v.defaultWidth = value.toInt(); }},
@@ -42,6 +42,12 @@ const std::array<settingKey, 9> &settingKeys()
          settingsStore::maximumFieldSize, mend::clamp,
          [](const storedSettings &v) { return QVariant(v.display.fieldSize); },
          [](storedSettings &v, const QVariant &value) { v.display.fieldSize = value.toInt(); }},
+        // Off, 0, unless the player turns it on, so that the clues look as
+        // they always have.
+        {"grey finished clues", 0, 0, 1, mend::useDefault,
+         [](const storedSettings &v) { return QVariant(int(v.display.greyFinishedClues)); },
+         [](storedSettings &v, const QVariant &value) { v.display.greyFinishedClues = value.toInt() != 0; },
+         false},
     }};
     return keys;
 }

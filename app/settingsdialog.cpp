@@ -3,6 +3,7 @@
 #include "nonobutton_base.h"
 #include "settingsstore.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -109,6 +110,10 @@ settingsDialog::settingsDialog(QWidget *parent, int columns, int rows, displaySe
         button->setAutoDefault(false);
     }
 
+    greyFinishedCluesBox = new QCheckBox(tr("Grey out finished clues"), this);
+    greyFinishedCluesBox->setObjectName(QStringLiteral("greyFinishedCluesBox"));
+    greyFinishedCluesBox->setChecked(this->display.greyFinishedClues);
+
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
@@ -121,6 +126,7 @@ settingsDialog::settingsDialog(QWidget *parent, int columns, int rows, displaySe
     dialogLayout->addLayout(grid);
     dialogLayout->addLayout(clickModeRow);
     dialogLayout->addWidget(resetButton);
+    dialogLayout->addWidget(greyFinishedCluesBox);
     dialogLayout->addWidget(buttonBox);
     setLayout(dialogLayout);
 
@@ -146,7 +152,9 @@ int settingsDialog::getClickMode() const
 
 displaySettings settingsDialog::getDisplaySettings() const
 {
-    return display;
+    displaySettings chosen = display;
+    chosen.greyFinishedClues = greyFinishedCluesBox->isChecked();
+    return chosen;
 }
 
 void settingsDialog::setSolid()

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QLabel;
@@ -14,7 +15,7 @@ class nonobutton_base;
 
 // Edits every persisted setting on its own copies: default rows and
 // columns, click mode, cell size and the five colours, shown as swatches of
-// the current cell size. The caller reads the getters only after Accepted.
+// the current cell size, and whether finished clues are greyed out. The caller reads the getters only after Accepted.
 class settingsDialog : public QDialog
 {
     Q_OBJECT
@@ -66,6 +67,7 @@ private:
     QLabel *hintBlankLabel;
     nonobutton_base *hintBlankSwatch;
     QPushButton *resetButton;
+    QCheckBox *greyFinishedCluesBox;
     QDialogButtonBox *buttonBox;
 };
 

@@ -12,7 +12,7 @@ class settingsFile
 public:
     enum class state { absent, read, tooBig, unusable };
 
-    // A settings file of nine keys takes a few hundred bytes.
+    // A settings file of ten keys takes a few hundred bytes.
     static constexpr qint64 maximumSize = 1024 * 1024;
 
     explicit settingsFile(const QString &path);

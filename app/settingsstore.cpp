@@ -141,8 +141,13 @@ void settingsStore::save(const storedSettings &values)
         return;
     {
         QSettings store(copy.path(), QSettings::IniFormat);
-        for (const settingKey &key : settingKeys())
-            store.setValue(QLatin1String(key.name), key.get(values));
+        for (const settingKey &key : settingKeys()) {
+            const QVariant value = key.get(values);
+            if (key.writtenAtDefault || value != key.defaultValue)
+                store.setValue(QLatin1String(key.name), value);
+            else
+                store.remove(QLatin1String(key.name));
+        }
         store.sync();
         if (store.status() != QSettings::NoError)
             return;

@@ -3,7 +3,7 @@
 
 #include "storedsettings.h"
 
-// Reads and writes the nine settings (the table in settingkeys.h) in the
+// Reads and writes the settings (the table in settingkeys.h) in the
 // native settings file under the organisation and application name that
 // main() sets. Qt never reads that file itself: its lines are vetted first
 // (settingslines.h), a file with untrustworthy lines is kept beside it as
@@ -17,7 +17,7 @@ public:
     // outside 3..30 become 20, a cell size is held to 15..40. A file that
     // cannot be vetted gives the defaults.
     static storedSettings load();
-    // Writes all nine keys, changed or not, keeping every other trusted line.
+    // Writes every key, changed or not, keeping every other trusted line.
     // A file that cannot be vetted, or whose damaged original cannot be kept,
     // is left as it is and the change is lost.
     static void save(const storedSettings &values);

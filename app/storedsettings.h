@@ -3,8 +3,9 @@
 
 #include "displaysettings.h"
 
-// The nine persisted settings as the main window keeps them: the default
-// puzzle size, the click mode, and the board's colours and cell size.
+// The persisted settings as the main window keeps them: the default puzzle
+// size, the click mode, and the board's look (colours, cell size, finished
+// clues).
 struct storedSettings
 {
     int defaultWidth = 20;

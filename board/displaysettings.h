@@ -3,7 +3,8 @@
 
 #include <QColor>
 
-// The board's appearance: five colours and the side of a cell in pixels.
+// The board's appearance: five colours, the side of a cell in pixels and
+// whether clue numbers the marks have settled are shown as done.
 struct displaySettings
 {
     QColor solid;
@@ -12,6 +13,7 @@ struct displaySettings
     QColor hintSolid;
     QColor hintBlank;
     int fieldSize = 20;
+    bool greyFinishedClues = false;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "nonogame.h"
 
 #include "acceptance.h"
+#include "finishedclues.h"
 #include "nonobutton.h"
 
 #include <QApplication>
@@ -55,6 +56,21 @@ QString rowClueText(const cluelist &clues)
     return text;
 }
 
+// A clue whose numbers the marks have settled shows them struck through in
+// a grey; a column's numbers stand one above the other, a row's side by
+// side, each followed by two spaces, as in the plain text.
+QString finishedClueText(const cluelist &clues, const std::vector<bool> &done, bool column, const QColor &grey)
+{
+    QStringList numbers;
+    for (std::size_t i = 0; i < clues.size(); ++i) {
+        const QString number = QString::number(clues[i]);
+        numbers << (done.at(i) ? QStringLiteral("<s style=\"color:%1\">%2</s>").arg(grey.name(), number) : number);
+    }
+    if (column)
+        return numbers.join(QLatin1String("<br>"));
+    return QStringLiteral("<span style=\"white-space:pre\">%1  </span>").arg(numbers.join(QLatin1String("  ")));
+}
+
 // The width of a column clue's widest number in bold, the weight it has
 // while highlighted.
 int boldNumberWidth(const QFont &font, const cluelist &clues)
@@ -102,9 +118,13 @@ void nonogame::setColors(const displaySettings &colors)
     hintBlank = colors.hintBlank;
     const bool resized = fieldSize != colors.fieldSize;
     fieldSize = colors.fieldSize;
+    const bool greyChanged = greyFinished != colors.greyFinishedClues;
+    greyFinished = colors.greyFinishedClues;
     if (!model.isRunning())
         return;
     refreshCells();
+    if (greyChanged)
+        showAllFinishedClues();
     if (resized)
         fixClueSizes();
 }
@@ -138,6 +158,8 @@ void nonogame::restart()
     model.restart();
     for (int position = 0; position < int(cellButtons.size()); ++position)
         colorCell(position, cellLook::undecided, false);
+    if (greyFinished)
+        showAllFinishedClues();
 }
 
 void nonogame::undo()
@@ -147,7 +169,7 @@ void nonogame::undo()
         return;
     emit setRedo(true);
     if (step->changed)
-        colorCell(step->applied.position, cellLook(step->applied.state), false);
+        showCell(step->applied.position);
     emit setUndo(model.canUndo());
 }
 
@@ -158,7 +180,7 @@ void nonogame::redo()
         return;
     emit setUndo(true);
     if (step->changed)
-        colorCell(step->applied.position, cellLook(step->applied.state), false);
+        showCell(step->applied.position);
     emit setRedo(model.canRedo());
 }
 
@@ -232,7 +254,57 @@ void nonogame::setCellState(int position, cellState state, bool record)
         emit setUndo(true);
     if (result.redoCleared)
         emit setRedo(false);
-    colorCell(position, cellLook(state), false);
+    showCell(position);
+}
+
+// A changed cell shows its plain colour, even inside the highlight, and
+// its row's and column's clues follow it.
+void nonogame::showCell(int position)
+{
+    colorCell(position, cellLook(model.state(position)), false);
+    if (greyFinished) {
+        const cellPoint cell = model.cellAt(position);
+        showFinishedClues(lineaxis::row, cell.row);
+        showFinishedClues(lineaxis::column, cell.column);
+    }
+}
+
+// A clue label's text changes only when a number is settled or unsettled,
+// so that a stroke costs no text layout on lines it leaves as they were.
+void nonogame::showFinishedClues(lineaxis axis, int index)
+{
+    const bool column = axis == lineaxis::column;
+    const cluelist &clues = column ? columnClueLists->at(index) : rowClueLists->at(index);
+    const int length = column ? model.rows() : model.columns();
+    const linemask solidMarks = column ? model.columnMarks(index, cellState::solid) : model.rowMarks(index, cellState::solid);
+    const linemask blankMarks = column ? model.columnMarks(index, cellState::blank) : model.rowMarks(index, cellState::blank);
+    finishedClues(std::uint64_t(length), solidMarks, blankMarks, clues, doneScratch);
+    std::vector<bool> &shown = column ? columnDone.at(index) : rowDone.at(index);
+    if (shown == doneScratch)
+        return;
+    shown = doneScratch;
+    QLabel *label = column ? columnLabels.at(index) : rowLabels.at(index);
+    const QColor grey = label->palette().color(QPalette::Disabled, QPalette::WindowText);
+    label->setText(finishedClueText(clues, shown, column, grey));
+}
+
+// Every line again, or, with the setting off, every clue plain as it was.
+void nonogame::showAllFinishedClues()
+{
+    columnDone.assign(columnLabels.size(), {});
+    rowDone.assign(rowLabels.size(), {});
+    for (int column = 0; column < int(columnLabels.size()); ++column) {
+        columnLabels[column]->setTextFormat(greyFinished ? Qt::RichText : Qt::AutoText);
+        columnLabels[column]->setText(columnClueText(columnClueLists->at(column)));
+        if (greyFinished)
+            showFinishedClues(lineaxis::column, column);
+    }
+    for (int row = 0; row < int(rowLabels.size()); ++row) {
+        rowLabels[row]->setTextFormat(greyFinished ? Qt::RichText : Qt::AutoText);
+        rowLabels[row]->setText(rowClueText(rowClueLists->at(row)));
+        if (greyFinished)
+            showFinishedClues(lineaxis::row, row);
+    }
 }
 
 void nonogame::colorCell(int position, cellLook look, bool highlighted)
@@ -362,6 +434,8 @@ void nonogame::buildBoard(int columns, int rows)
     connect(moveMapper, SIGNAL(mapped(int)), this, SLOT(mouseMoved(int)));
 
     fixClueSizes();
+    if (greyFinished)
+        showAllFinishedClues();
     // Shown now, while nothing is laid out, rather than one by one from
     // the event loop, where each show would lay the board out again.
     if (host && host->isVisible()) {

@@ -4,6 +4,7 @@
 #include "displaysettings.h"
 #include "cluetypes.h"
 #include "gamemodel.h"
+#include "hint.h"
 
 #include <QColor>
 #include <QObject>
@@ -63,6 +64,9 @@ private:
     // Paints the cells of one step of a stroke of button.
     void paintStroke(paintButton button, int position);
     void setCellState(int position, cellState state, bool record);
+    void showCell(int position);
+    void showFinishedClues(lineaxis axis, int index);
+    void showAllFinishedClues();
     void colorCell(int position, cellLook look, bool highlighted);
     void refreshCells();
     void clearBoard();
@@ -77,6 +81,7 @@ private:
     QSignalMapper *moveMapper = nullptr;
     QColor solid, blank, undecided, hintSolid, hintBlank;
     int fieldSize = 20;
+    bool greyFinished = false;
     std::unique_ptr<nonopuzzle> puzzle;
     gamemodel model;
     bool strokeStart = false;
@@ -87,6 +92,10 @@ private:
     const cluetable *columnClueLists = nullptr;
     const cluetable *rowClueLists = nullptr;
     std::vector<nonobutton *> cellButtons;
+    // Per line, the clue numbers shown as finished (with greyFinished).
+    std::vector<std::vector<bool>> columnDone;
+    std::vector<std::vector<bool>> rowDone;
+    std::vector<bool> doneScratch;
 };
 
 #endif

@@ -2,9 +2,11 @@
 #include "nonobutton_base.h"
 #include "settingsdialog.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -22,6 +24,7 @@ private slots:
     void initTestCase();
     void okWithoutChangesReturnsInput_data();
     void okWithoutChangesReturnsInput();
+    void finishedCluesCheckbox();
     void clampsWhatItShowsButKeepsFieldSize();
     void fieldSizeResizesAllSwatches();
     void typedFieldSizeStaysInRange_data();
@@ -76,6 +79,7 @@ static void compareDisplay(const displaySettings &actual, const displaySettings 
     QCOMPARE(actual.hintSolid, expected.hintSolid);
     QCOMPARE(actual.hintBlank, expected.hintBlank);
     QCOMPARE(actual.fieldSize, expected.fieldSize);
+    QCOMPARE(actual.greyFinishedClues, expected.greyFinishedClues);
 }
 
 void tst_settingsdialog::okWithoutChangesReturnsInput_data()
@@ -84,10 +88,11 @@ void tst_settingsdialog::okWithoutChangesReturnsInput_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("clickMode");
     QTest::addColumn<int>("fieldSize");
+    QTest::addColumn<bool>("greyFinished");
 
-    QTest::newRow("defaults") << 20 << 20 << 0 << 20;
-    QTest::newRow("small, tap mode") << 3 << 4 << 1 << 15;
-    QTest::newRow("large") << 30 << 29 << 0 << 40;
+    QTest::newRow("defaults") << 20 << 20 << 0 << 20 << false;
+    QTest::newRow("small, tap mode") << 3 << 4 << 1 << 15 << false;
+    QTest::newRow("large, finished clues grey") << 30 << 29 << 0 << 40 << true;
 }
 
 void tst_settingsdialog::okWithoutChangesReturnsInput()
@@ -96,8 +101,10 @@ void tst_settingsdialog::okWithoutChangesReturnsInput()
     QFETCH(int, rows);
     QFETCH(int, clickMode);
     QFETCH(int, fieldSize);
+    QFETCH(bool, greyFinished);
     displaySettings display = sample();
     display.fieldSize = fieldSize;
+    display.greyFinishedClues = greyFinished;
     settingsDialog dialog(nullptr, columns, rows, display, clickMode);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Settings"));
 
@@ -115,6 +122,26 @@ void tst_settingsdialog::okWithoutChangesReturnsInput()
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->itemText(0), QStringLiteral("left and right click"));
     QCOMPARE(list->itemText(1), QStringLiteral("left click or tap"));
+}
+
+// The new checkbox sits below the dialog's earlier controls, above OK and
+// Cancel; "Reset to defaults" leaves it alone.
+void tst_settingsdialog::finishedCluesCheckbox()
+{
+    settingsDialog dialog(nullptr, 20, 20, sample(), 0);
+    auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("greyFinishedCluesBox"));
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("Grey out finished clues"));
+    QVERIFY(!box->isChecked());
+    QLayout *layout = dialog.layout();
+    const int boxIndex = layout->indexOf(box);
+    QCOMPARE(boxIndex, layout->indexOf(dialog.findChild<QPushButton *>(QStringLiteral("resetButton"))) + 1);
+    QCOMPARE(layout->indexOf(dialog.findChild<QDialogButtonBox *>()), boxIndex + 1);
+
+    box->setChecked(true);
+    dialog.findChild<QPushButton *>(QStringLiteral("resetButton"))->click();
+    QVERIFY(box->isChecked());
+    QVERIFY(dialog.getDisplaySettings().greyFinishedClues);
 }
 
 void tst_settingsdialog::clampsWhatItShowsButKeepsFieldSize()
@@ -288,6 +315,7 @@ void tst_settingsdialog::focusOrder()
         swatch(dialog, QStringLiteral("hintSolidSwatch")),
         swatch(dialog, QStringLiteral("hintBlankSwatch")),
         dialog.findChild<QPushButton *>(QStringLiteral("resetButton")),
+        dialog.findChild<QCheckBox *>(QStringLiteral("greyFinishedCluesBox")),
         buttons->button(QDialogButtonBox::Ok),
         buttons->button(QDialogButtonBox::Cancel),
     };

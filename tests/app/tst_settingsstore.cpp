@@ -23,6 +23,7 @@ private slots:
     void loadsRawFile_data();
     void loadsRawFile();
     void saveWritesAllNineKeys();
+    void finishedCluesKeyOnlyWhileOn();
     void saveThenLoadGivesSameValues();
     void earlierFileLoadsAndSavesTheSame();
     void defaultsMatchTheDocumentedColours();
@@ -183,7 +184,9 @@ void tst_settingsstore::saveWritesAllNineKeys()
         tableKeys << QLatin1String(key.name);
     QCOMPARE(tableKeys,
              QStringList({"width", "height", "clickMode", "color solid", "color blank", "color undecided",
-                          "color hint solid", "color hint blank", "field size"}));
+                          "color hint solid", "color hint blank", "field size", "grey finished clues"}));
+    // The last key holds its default, off, and is not written.
+    tableKeys.removeLast();
     QStringList storedKeys = store.allKeys();
     storedKeys.sort();
     tableKeys.sort();
@@ -206,6 +209,33 @@ void tst_settingsstore::saveWritesAllNineKeys()
     QVERIFY(raw.contains("width=7\n"));
     QVERIFY(raw.contains("field%20size=33\n"));
     QVERIFY(raw.contains("color%20hint%20blank=@Variant("));
+}
+
+// Turned on, the finished-clue setting is written and read back; turned
+// off again, its line goes and the file is as before.
+void tst_settingsstore::finishedCluesKeyOnlyWhileOn()
+{
+    storedSettings values;
+    values.display = settingsStore::defaultDisplay();
+    settingsStore::save(values);
+    QFile file(confPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray off = file.readAll();
+    file.close();
+    QVERIFY(!off.contains("grey"));
+    QVERIFY(!settingsStore::load().display.greyFinishedClues);
+
+    values.display.greyFinishedClues = true;
+    settingsStore::save(values);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("grey%20finished%20clues=1\n"));
+    file.close();
+    QVERIFY(settingsStore::load().display.greyFinishedClues);
+
+    values.display.greyFinishedClues = false;
+    settingsStore::save(values);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), off);
 }
 
 void tst_settingsstore::saveThenLoadGivesSameValues()

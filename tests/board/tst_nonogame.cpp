@@ -40,6 +40,7 @@ private slots:
     void newBoardIsUndecided();
     void clueLabels();
     void rowLabelsShareWidth();
+    void finishedCluesFollowTheMarks();
     void highlightMoves();
     void cluesStayPutAndApart_data();
     void cluesStayPutAndApart();
@@ -233,6 +234,69 @@ void tst_nonogame::rowLabelsShareWidth()
         QCOMPARE(window.rowLabel(row)->minimumWidth(), width);
         QCOMPARE(window.rowLabel(row)->maximumWidth(), width);
     }
+}
+
+// The numbers of a clue label shown as finished: struck through.
+int finishedNumbers(const QLabel *label)
+{
+    return label->text().count(QStringLiteral("<s "));
+}
+
+void tst_nonogame::finishedCluesFollowTheMarks()
+{
+    nonogame game;
+    boardwindow window(game);
+    const int size = 10;
+    const std::vector<linemask> solution = window.startSeeded(size, size, 3);
+    randomsource::shared().seed(3);
+    const std::unique_ptr<nonopuzzle> puzzle = acceptPuzzle(size, size);
+    // The first row with two runs or more, and where its first run lies.
+    int row = 0;
+    while (puzzle->rowClues().at(row).size() < 2)
+        ++row;
+    QVERIFY(row < size);
+    const cluelist &clues = puzzle->rowClues().at(row);
+    const QString plain = window.rowLabel(row)->text();
+    QCOMPARE(finishedNumbers(window.rowLabel(row)), 0);
+
+    displaySettings colors = boardwindow::testColors();
+    colors.greyFinishedClues = true;
+    window.applyColors(colors);
+    QCOMPARE(finishedNumbers(window.rowLabel(row)), 0);
+    // A line without runs is finished from the start.
+    for (int column = 0; column < size; ++column)
+        QCOMPARE(finishedNumbers(window.columnLabel(column)), puzzle->columnClues().at(column) == cluelist{0} ? 1 : 0);
+
+    // The first run, closed by blank marks or the edge, settles the first number.
+    int start = 0;
+    while (!solutionSolid(solution, size, row, start))
+        window.click(row, start++, Qt::RightButton);
+    for (std::uint64_t i = 0; i < clues.front(); ++i)
+        window.click(row, start + int(i), Qt::LeftButton);
+    QCOMPARE(finishedNumbers(window.rowLabel(row)), 0);
+    window.click(row, start + int(clues.front()), Qt::RightButton);
+    QCOMPARE(finishedNumbers(window.rowLabel(row)), 1);
+    QVERIFY(window.rowLabel(row)->text().contains(QStringLiteral(">%1</s>").arg(clues.front())));
+
+    // Every run of the row: the whole clue.
+    for (int column = 0; column < size; ++column) {
+        const QChar state = window.states().split(QLatin1Char('/')).at(row).at(column);
+        if (solutionSolid(solution, size, row, column) && state != QLatin1Char('#'))
+            window.click(row, column, Qt::LeftButton);
+    }
+    QCOMPARE(finishedNumbers(window.rowLabel(row)), int(clues.size()));
+    game.undo();
+    QVERIFY(finishedNumbers(window.rowLabel(row)) < int(clues.size()));
+    game.redo();
+    QCOMPARE(finishedNumbers(window.rowLabel(row)), int(clues.size()));
+    game.restart();
+    QCOMPARE(finishedNumbers(window.rowLabel(row)), 0);
+
+    // Off again: the plain text as before.
+    window.click(row, start, Qt::LeftButton);
+    colors.greyFinishedClues = false;
+    window.applyColors(colors);
+    QCOMPARE(window.rowLabel(row)->text(), plain);
 }
 
 void tst_nonogame::highlightMoves()
