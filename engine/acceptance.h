@@ -14,7 +14,9 @@ struct acceptancestats
 };
 
 // Draws puzzles until line logic solves one and returns it; rejected
-// puzzles are discarded. Never gives up. Precondition: 3 <= columns, rows <= 30.
+// puzzles are discarded. Never gives up. The returned puzzle's startState()
+// is the generator's state at the start of the accepted attempt, which
+// makes the same puzzle again. Precondition: 3 <= columns, rows <= 30.
 std::unique_ptr<nonopuzzle> acceptPuzzle(int columns, int rows, acceptancestats *stats = nullptr);
 
 #endif

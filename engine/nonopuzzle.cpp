@@ -23,14 +23,18 @@ void obtainTable(cluetable &table, std::uint64_t lines)
 
 } // namespace
 
-nonopuzzle::nonopuzzle(int columns, int rows)
+nonopuzzle::nonopuzzle(int columns, int rows) : nonopuzzle(columns, rows, randomsource::shared())
+{
+}
+
+nonopuzzle::nonopuzzle(int columns, int rows, randomsource &random)
     : columnCount(static_cast<std::uint64_t>(columns)),
       rowCount(static_cast<std::uint64_t>(rows)),
       solutionRows(rowCount, 0)
 {
     obtainTable(columnClueLists, columnCount);
     obtainTable(rowClueLists, rowCount);
-    generate();
+    generate(random);
     computeClues();
 }
 
@@ -56,10 +60,10 @@ double nonopuzzle::cellProbability(int up, int left) const
     return base + (1.0 / cells) * static_cast<double>(blankCount - solidCount);
 }
 
-void nonopuzzle::generate()
+void nonopuzzle::generate(randomsource &random)
 {
-    randomsource &random = randomsource::shared();
     random.seedFromClockOnce();
+    generatorStart = random.state();
     for (std::uint64_t r = 0; r < rowCount; ++r) {
         linemask &row = solutionRows[r];
         row = 0;

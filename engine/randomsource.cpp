@@ -10,7 +10,7 @@ randomsource &randomsource::shared()
 
 void randomsource::seed(std::uint32_t value)
 {
-    state = value;
+    current = value;
     seeded = true;
 }
 
@@ -23,6 +23,6 @@ void randomsource::seedFromClockOnce()
 int randomsource::draw()
 {
     // Unsigned arithmetic wraps modulo 2^32, as the generator requires.
-    state = state * 1103515245u + 12345u;
-    return static_cast<int>((state / 65536u) % 32768u);
+    current = current * 1103515245u + 12345u;
+    return static_cast<int>((current / 65536u) % 32768u);
 }

@@ -15,17 +15,20 @@ public:
     // The process-wide sequence that every generated puzzle draws from.
     static randomsource &shared();
 
-    // Fixes the sequence; no later seeding from the clock happens.
+    // Fixes the sequence; no later seeding from the clock happens. Seeding
+    // with an earlier state() replays the draws that followed it.
     void seed(std::uint32_t value);
     // Seeds from the calendar time in seconds, unless already seeded.
     void seedFromClockOnce();
     bool isSeeded() const { return seeded; }
+    // The whole of the generator: the next draws follow from it alone.
+    std::uint32_t state() const { return current; }
 
     // Next draw, uniform over 0 to maximum. Precondition: isSeeded().
     int draw();
 
 private:
-    std::uint32_t state = 1;
+    std::uint32_t current = 1;
     bool seeded = false;
 };
 
