@@ -1,0 +1,284 @@
+#include "acceptance.h"
+#include "nonfile.h"
+#include "puzzlefixture.h"
+#include "randomsource.h"
+
+#include <QtTest>
+
+#include <string>
+
+Q_DECLARE_METATYPE(nonerrorkind)
+
+namespace QTest {
+template<>
+char *toString(const nonerrorkind &kind)
+{
+    return qstrdup(QByteArray::number(int(kind)).constData());
+}
+} // namespace QTest
+
+namespace {
+
+// A clue table written as lines separated by '|', numbers by ',': "1,1|3|0".
+cluetable tableOf(const QString &text)
+{
+    cluetable table;
+    for (const QString &line : text.split('|')) {
+        table.emplace_back();
+        for (const QString &number : line.split(','))
+            table.back().push_back(number.toULongLong());
+    }
+    return table;
+}
+
+// A valid file of exactly size bytes: a 2 x 1 puzzle after comment lines.
+std::string paddedFile(std::size_t size)
+{
+    const std::string puzzle = "width 2\nheight 1\nrows\n1\ncolumns\n1\n0\n";
+    std::string text;
+    while (text.size() + puzzle.size() < size) {
+        const std::size_t room = size - puzzle.size() - text.size();
+        const std::size_t line = std::min<std::size_t>(room, 100);
+        text += line == 1 ? std::string("\n") : "#" + std::string(line - 2, 'c') + "\n";
+    }
+    return text + puzzle;
+}
+
+} // namespace
+
+class tst_nonfile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void goodFiles_data();
+    void goodFiles();
+    void badFiles_data();
+    void badFiles();
+    void limits_data();
+    void limits();
+    void writesTheFormat();
+    void roundTripsGeneratedPuzzles();
+    void roundTripsExtremeShapes_data();
+    void roundTripsExtremeShapes();
+};
+
+void tst_nonfile::goodFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QString>("rows");
+
+    QTest::newRow("bare") << QByteArray("width 3\nheight 2\nrows\n1\n3\ncolumns\n1\n2\n1\n") << "1|2|1" << "1|3";
+    QTest::newRow("keys the game ignores")
+        << QByteArray("catalogue \"t-17\"\ntitle \"Arrow: rows and columns\"\nby Someone\n"
+                      "copyright \"(c) 2026\"\nlicense CC-BY-4.0\nwidth 3\nheight 2\ngoal 010111\ncolor red\n"
+                      "rows\n1\n3\ncolumns\n1\n2\n1\nsolution 010111\n")
+        << "1|2|1" << "1|3";
+    QTest::newRow("comments and blank lines around sections")
+        << QByteArray("# made by hand\n\nwidth 3\n\n  # indented comment \xff\xfe\nheight 2\n\n\n"
+                      "rows\n1\n3\n\n# between\n\ncolumns\n1\n2\n1\n\n\n# end\n")
+        << "1|2|1" << "1|3";
+    QTest::newRow("columns first, height before width")
+        << QByteArray("height 2\nwidth 3\ncolumns\n1\n2\n1\nrows\n1\n3\n") << "1|2|1" << "1|3";
+    QTest::newRow("CRLF and no final line end")
+        << QByteArray("width 3\r\nheight 2\r\nrows\r\n1\r\n3\r\ncolumns\r\n1\r\n2\r\n1") << "1|2|1" << "1|3";
+    QTest::newRow("byte order mark")
+        << QByteArray("\xEF\xBB\xBFwidth 3\nheight 2\nrows\n1\n3\ncolumns\n1\n2\n1\n") << "1|2|1" << "1|3";
+    QTest::newRow("empty lines and 0 for empty clues")
+        << QByteArray("width 4\nheight 3\nrows\n\n2,1\n0\ncolumns\n1\n1\n\n1\n") << "1|1|0|1" << "0|2,1|0";
+    QTest::newRow("an empty last clue line at the end")
+        << QByteArray("width 2\nheight 1\nrows\n1\ncolumns\n1\n\n") << "1|0" << "1";
+    QTest::newRow("blanks around numbers and lines")
+        << QByteArray("  width\t 4 \n\theight 3\nrows \n 1 , 1\t\n4\n\t0\ncolumns\n2\n1\n 2 \n1\n")
+        << "2|1|2|1" << "1,1|4|0";
+    QTest::newRow("leading zeros")
+        << QByteArray("width 03\nheight 1\nrows\n01,01\ncolumns\n1\n00\n1\n") << "1|0|1" << "1,1";
+    QTest::newRow("one cell") << QByteArray("width 1\nheight 1\nrows\n1\ncolumns\n1") << "1" << "1";
+    QTest::newRow("full 30-cell line")
+        << QByteArray("width 30\nheight 1\nrows\n30\ncolumns\n") + QByteArray("1\n").repeated(30)
+        << QString("1|").repeated(29) + "1" << "30";
+    QTest::newRow("blocks exactly filling the line")
+        << QByteArray("width 5\nheight 1\nrows\n1,1,1\ncolumns\n1\n0\n1\n0\n1\n") << "1|0|1|0|1" << "1,1,1";
+}
+
+void tst_nonfile::goodFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, columns);
+    QFETCH(QString, rows);
+    const nonfile read = readNonFile(file.toStdString());
+    QCOMPARE(read.error.kind, nonerrorkind::none);
+    QCOMPARE(read.error.line, 0);
+    QCOMPARE(read.columnClues, tableOf(columns));
+    QCOMPARE(read.rowClues, tableOf(rows));
+}
+
+void tst_nonfile::badFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<nonerrorkind>("kind");
+    QTest::addColumn<int>("line");
+
+    const QByteArray size = "width 3\nheight 2\n";
+    const QByteArray rows = "rows\n1\n3\n";
+    const QByteArray columns = "columns\n1\n2\n1\n";
+
+    QTest::newRow("line of dashes") << size + "---\n" + rows + columns << nonerrorkind::malformedline << 3;
+    QTest::newRow("text after rows") << size + "rows 2\n1\n3\n" + columns << nonerrorkind::malformedline << 3;
+    QTest::newRow("text after columns") << size + rows + "columns x\n1\n2\n1\n" << nonerrorkind::malformedline << 6;
+    QTest::newRow("quoted line")
+        << QByteArray("\"title\"\n") + size + rows + columns << nonerrorkind::malformedline << 1;
+    QTest::newRow("width twice, same value")
+        << QByteArray("width 3\n") + size + rows + columns << nonerrorkind::duplicate << 2;
+    QTest::newRow("height twice") << size + "height 3\n" + rows + columns << nonerrorkind::duplicate << 3;
+    QTest::newRow("rows twice") << size + rows + columns + rows << nonerrorkind::duplicate << 10;
+    QTest::newRow("columns twice") << size + columns + rows + columns << nonerrorkind::duplicate << 10;
+    QTest::newRow("width 0") << QByteArray("width 0\nheight 2\n") + rows + columns << nonerrorkind::sizeoutofrange << 1;
+    QTest::newRow("width 31")
+        << QByteArray("width 31\nheight 2\n") + rows + columns << nonerrorkind::sizeoutofrange << 1;
+    QTest::newRow("negative height")
+        << QByteArray("width 3\nheight -2\n") + rows + columns << nonerrorkind::sizeoutofrange << 2;
+    QTest::newRow("width without a value")
+        << QByteArray("width\nheight 2\n") + rows + columns << nonerrorkind::sizeoutofrange << 1;
+    QTest::newRow("two values")
+        << QByteArray("width 3 3\nheight 2\n") + rows + columns << nonerrorkind::sizeoutofrange << 1;
+    QTest::newRow("fraction")
+        << QByteArray("width 3.0\nheight 2\n") + rows + columns << nonerrorkind::sizeoutofrange << 1;
+    QTest::newRow("huge height")
+        << QByteArray("width 3\nheight 999999999999999999999999\n") + rows + columns
+        << nonerrorkind::sizeoutofrange << 2;
+    QTest::newRow("rows before width")
+        << QByteArray("height 2\n") + rows + "width 3\n" + columns << nonerrorkind::missingwidth << 2;
+    QTest::newRow("no width at all") << QByteArray("height 2\n") << nonerrorkind::missingwidth << 0;
+    QTest::newRow("empty file") << QByteArray() << nonerrorkind::missingwidth << 0;
+    QTest::newRow("columns before height")
+        << QByteArray("width 3\n") + columns + "height 2\n" + rows << nonerrorkind::missingheight << 2;
+    QTest::newRow("no height at all") << QByteArray("width 3\n# height 2\n") << nonerrorkind::missingheight << 0;
+    QTest::newRow("capitalised keyword is another key")
+        << QByteArray("Width 3\nheight 2\n") + rows + columns << nonerrorkind::missingwidth << 3;
+    QTest::newRow("no rows") << size + columns << nonerrorkind::missingrows << 0;
+    QTest::newRow("no columns") << size + rows << nonerrorkind::missingcolumns << 0;
+    QTest::newRow("rows cut short by columns") << size + "rows\n1\n" + columns << nonerrorkind::toofewclues << 3;
+    QTest::newRow("rows cut short by a comment")
+        << size + "rows\n1\n# 3\n3\n" + columns << nonerrorkind::toofewclues << 3;
+    QTest::newRow("columns cut short by the end") << size + rows + "columns\n1\n2\n" << nonerrorkind::toofewclues << 6;
+    QTest::newRow("one clue line too many") << size + "rows\n1\n3\n0\n" + columns << nonerrorkind::strayclue << 6;
+    QTest::newRow("clue line before any section")
+        << QByteArray("1\n") + size + rows + columns << nonerrorkind::strayclue << 1;
+    QTest::newRow("letter in a clue") << size + "rows\n1,a\n3\n" + columns << nonerrorkind::notanumber << 4;
+    QTest::newRow("two commas") << size + "rows\n1,,1\n3\n" + columns << nonerrorkind::notanumber << 4;
+    QTest::newRow("trailing comma") << size + "rows\n1\n3,\n" + columns << nonerrorkind::notanumber << 5;
+    QTest::newRow("leading comma") << size + "rows\n,1\n3\n" + columns << nonerrorkind::notanumber << 4;
+    QTest::newRow("spaces between numbers") << size + "rows\n1 1\n3\n" + columns << nonerrorkind::notanumber << 4;
+    QTest::newRow("negative block") << size + "rows\n-1\n3\n" + columns << nonerrorkind::notanumber << 4;
+    QTest::newRow("plus sign") << size + rows + "columns\n1\n+2\n1\n" << nonerrorkind::notanumber << 8;
+    QTest::newRow("0 before a block") << size + "rows\n0,1\n3\n" + columns << nonerrorkind::zerobesideblocks << 4;
+    QTest::newRow("0 after a block") << size + "rows\n1\n3,0\n" + columns << nonerrorkind::zerobesideblocks << 5;
+    QTest::newRow("two zeros") << size + "rows\n0,0\n3\n" + columns << nonerrorkind::zerobesideblocks << 4;
+    QTest::newRow("block longer than the row") << size + "rows\n4\n3\n" + columns << nonerrorkind::cluedoesnotfit << 4;
+    QTest::newRow("blocks and gap longer than the row")
+        << size + "rows\n2,1\n3\n" + columns << nonerrorkind::cluedoesnotfit << 4;
+    QTest::newRow("block longer than the column")
+        << size + rows + "columns\n1\n3\n1\n" << nonerrorkind::cluedoesnotfit << 8;
+    QTest::newRow("huge block")
+        << size + "rows\n1\n99999999999999999999999999\n" + columns << nonerrorkind::cluedoesnotfit << 5;
+    QTest::newRow("totals differ") << size + "rows\n1\n2\n" + columns << nonerrorkind::totalsdiffer << 0;
+}
+
+void tst_nonfile::badFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(nonerrorkind, kind);
+    QFETCH(int, line);
+    const nonfile read = readNonFile(file.toStdString());
+    QCOMPARE(read.error.kind, kind);
+    QCOMPARE(read.error.line, line);
+    QVERIFY(read.columnClues.empty());
+    QVERIFY(read.rowClues.empty());
+}
+
+void tst_nonfile::limits_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<nonerrorkind>("kind");
+    QTest::addColumn<int>("line");
+
+    const std::string puzzle = "width 2\nheight 1\nrows\n1\ncolumns\n1\n0\n";
+    const std::string longest = "#" + std::string(nonMaximumLineBytes - 1, 'c');
+    QTest::newRow("largest file") << QByteArray::fromStdString(paddedFile(nonMaximumBytes)) << nonerrorkind::none << 0;
+    QTest::newRow("one byte more")
+        << QByteArray::fromStdString(paddedFile(nonMaximumBytes + 1)) << nonerrorkind::toolarge << 0;
+    QTest::newRow("longest line")
+        << QByteArray::fromStdString("\n" + longest + "\n" + puzzle) << nonerrorkind::none << 0;
+    QTest::newRow("longest line, CRLF")
+        << QByteArray::fromStdString("\r\n" + longest + "\r\n" + puzzle) << nonerrorkind::none << 0;
+    QTest::newRow("one byte longer")
+        << QByteArray::fromStdString("\n" + longest + "c\n" + puzzle) << nonerrorkind::linetoolong << 2;
+    QTest::newRow("long last line")
+        << QByteArray::fromStdString(puzzle + longest + "c") << nonerrorkind::linetoolong << 8;
+}
+
+void tst_nonfile::limits()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(nonerrorkind, kind);
+    QFETCH(int, line);
+    const nonfile read = readNonFile(file.toStdString());
+    QCOMPARE(read.error.kind, kind);
+    QCOMPARE(read.error.line, line);
+    if (kind == nonerrorkind::none) {
+        QCOMPARE(read.columnClues, tableOf("1|0"));
+        QCOMPARE(read.rowClues, tableOf("1"));
+    }
+}
+
+void tst_nonfile::writesTheFormat()
+{
+    const puzzlefixture puzzle(QStringLiteral("#..#|####|...."));
+    QCOMPARE(writeNonFile(puzzle.columnClues, puzzle.rowClues),
+             std::string("width 4\nheight 3\n\nrows\n1,1\n4\n0\n\ncolumns\n2\n1\n1\n2\n"));
+}
+
+// What is written reads back to the same clues, and writing those gives
+// the same text again.
+void tst_nonfile::roundTripsGeneratedPuzzles()
+{
+    randomsource::shared().seed(5150);
+    const int sizes[][2] = {{3, 3}, {5, 5}, {10, 10}, {15, 20}, {30, 30}, {30, 3}, {3, 30}, {7, 23}};
+    for (int round = 0; round < 80; ++round) {
+        const auto puzzle = acceptPuzzle(sizes[round % 8][0], sizes[round % 8][1]);
+        const std::string text = writeNonFile(puzzle->columnClues(), puzzle->rowClues());
+        const nonfile read = readNonFile(text);
+        QCOMPARE(read.error.kind, nonerrorkind::none);
+        QCOMPARE(read.columnClues, puzzle->columnClues());
+        QCOMPARE(read.rowClues, puzzle->rowClues());
+        QCOMPARE(writeNonFile(read.columnClues, read.rowClues), text);
+    }
+}
+
+void tst_nonfile::roundTripsExtremeShapes_data()
+{
+    QTest::addColumn<QString>("grid");
+
+    QTest::newRow("one blank cell") << ".";
+    QTest::newRow("one solid cell") << "#";
+    QTest::newRow("one row") << "#.##.###.#";
+    QTest::newRow("one column") << "#|.|#|#|.|.|#";
+    QTest::newRow("all blank") << "....|....|....";
+    QTest::newRow("widest alternating row") << QString("#.").repeated(15);
+    QTest::newRow("30 x 30 all solid") << (QString("#").repeated(30) + "|").repeated(29) + QString("#").repeated(30);
+}
+
+void tst_nonfile::roundTripsExtremeShapes()
+{
+    QFETCH(QString, grid);
+    const puzzlefixture puzzle(grid);
+    const nonfile read = readNonFile(writeNonFile(puzzle.columnClues, puzzle.rowClues));
+    QCOMPARE(read.error.kind, nonerrorkind::none);
+    QCOMPARE(read.columnClues, puzzle.columnClues);
+    QCOMPARE(read.rowClues, puzzle.rowClues);
+}
+
+QTEST_APPLESS_MAIN(tst_nonfile)
+#include "tst_nonfile.moc"
