@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpacerItem>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -84,6 +85,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setFocus();
 
     restartAction->setEnabled(false);
+    hintAction->setEnabled(false);
     solutionShown = false;
 }
 
@@ -104,6 +106,11 @@ void MainWindow::createMenus()
     settingsAction->setObjectName(QStringLiteral("settingsAction"));
     connect(settingsAction, &QAction::triggered, this, &MainWindow::settings);
     gameMenu->addAction(settingsAction);
+    hintAction = new QAction(tr("&Hint"), this);
+    hintAction->setObjectName(QStringLiteral("hintAction"));
+    hintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(hintAction, &QAction::triggered, this, [this] { showHint(); });
+    gameMenu->addAction(hintAction);
     quitAction = new QAction(tr("&Quit"), this);
     quitAction->setObjectName(QStringLiteral("quitAction"));
     connect(quitAction, &QAction::triggered, this, &MainWindow::quit);
@@ -287,17 +294,59 @@ bool MainWindow::confirm(const QString &question)
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (event->key() == Qt::Key_Z && (modifiers & Qt::ControlModifier) && (modifiers & Qt::ShiftModifier))
+    const bool shift = modifiers & Qt::ShiftModifier;
+    // A held Space or X repeats; a repeat would toggle its cell back.
+    const bool repeat = event->isAutoRepeat();
+    if (event->key() == Qt::Key_Z && (modifiers & Qt::ControlModifier) && shift)
         game->redo();
     else if (event->key() == Qt::Key_Z && (modifiers & Qt::ControlModifier))
         game->undo();
-    else
+    else if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         QMainWindow::keyPressEvent(event);
+    else if (event->key() == Qt::Key_Left)
+        game->moveCursor(0, -1, shift);
+    else if (event->key() == Qt::Key_Right)
+        game->moveCursor(0, 1, shift);
+    else if (event->key() == Qt::Key_Up)
+        game->moveCursor(-1, 0, shift);
+    else if (event->key() == Qt::Key_Down)
+        game->moveCursor(1, 0, shift);
+    else if (event->key() == Qt::Key_Space && !repeat)
+        game->markCursor(paintButton::left, shift);
+    else if (event->key() == Qt::Key_X && !repeat)
+        game->markCursor(paintButton::right, shift);
+    else if (!repeat || (event->key() != Qt::Key_Space && event->key() != Qt::Key_X))
+        QMainWindow::keyPressEvent(event);
+}
+
+// Letting go of Shift ends a key stroke.
+void MainWindow::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Shift)
+        game->endKeyStroke();
+    QMainWindow::keyReleaseEvent(event);
+}
+
+// The hint's sentence goes to a status bar that appears with the first
+// hint, so that the window of a player who never asks for one is as before.
+void MainWindow::showHint()
+{
+    const QString text = game->showHint();
+    if (text.isEmpty())
+        return;
+    if (!hintBar) {
+        hintBar = statusBar();
+        hintBar->setObjectName(QStringLiteral("hintBar"));
+        hintBar->show();
+        fitToContent();
+    }
+    hintBar->showMessage(text);
 }
 
 void MainWindow::solved()
 {
     solutionButton->setEnabled(false);
+    hintAction->setEnabled(false);
     QMessageBox box;
     box.setWindowTitle(tr("Well done"));
     box.setText(tr("You have solved the puzzle!"));
@@ -357,6 +406,9 @@ void MainWindow::newGame()
     QGuiApplication::restoreOverrideCursor();
 
     restartAction->setEnabled(true);
+    hintAction->setEnabled(true);
+    if (hintBar)
+        hintBar->clearMessage();
     solutionButton->setEnabled(true);
     solutionButton->setText(tr("Show solution"));
     solutionShown = false;
@@ -429,7 +481,13 @@ void MainWindow::help()
         "<p>Every move is checked automatically, and you are told at once when the puzzle is solved. Undo and redo single cells with the arrow buttons, Ctrl+Z and Ctrl+Shift+Z.</p>"
         "<p>The \"Show solution\" button shows the remaining solids in grey and possible mistakes (blanks marked as solids) in<br>"
         "red; pressing the button again hides the solution. Restart game clears all your marks, and Settings changes the<br>"
-        "colours, the size of the cells, the click mode and the size that new games start with.</p>"),
+        "colours, the size of the cells, the click mode and the size that new games start with.</p>")
+        + tr("<h2>Keyboard and hints</h2>"
+             "<p>The arrow keys move a frame over the cells. Space marks the framed cell as the left button would, X as the<br>"
+             "right button would; hold Shift, press Space or X and move with the arrows to mark a whole stroke, which ends when<br>"
+             "you let go of Shift. Hint (Ctrl+H, in the Game menu) shows where a next step can be found and why, or how many<br>"
+             "marks are wrong; it changes no cell. \"Grey out finished clues\" in the settings strikes through the clue numbers<br>"
+             "your marks have settled.</p>"),
         window));
     window->show();
 }

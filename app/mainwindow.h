@@ -13,6 +13,7 @@ class QKeyEvent;
 class QMenu;
 class QPushButton;
 class QScrollArea;
+class QStatusBar;
 class QVBoxLayout;
 class nonobutton_base;
 class nonogame;
@@ -30,8 +31,10 @@ public:
     ~MainWindow() override;
 
 protected:
-    // Ctrl+Z undoes, Ctrl+Shift+Z redoes; other keys go to the base class.
+    // Ctrl+Z undoes, Ctrl+Shift+Z redoes; the arrows, Space and X play the
+    // board; other keys go to the base class.
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private slots:
     void solved();
@@ -62,6 +65,7 @@ private:
     void saveSettings();
     // Asks an OK/Cancel question with Cancel as default; true only for OK.
     bool confirm(const QString &question);
+    void showHint();
 
     int defaultWidth = 20;
     int defaultHeight = 20;
@@ -78,6 +82,7 @@ private:
     QAction *newGameAction = nullptr;
     QAction *restartAction = nullptr;
     QAction *settingsAction = nullptr;
+    QAction *hintAction = nullptr;
     QAction *quitAction = nullptr;
     QMenu *helpMenu = nullptr;
     QAction *helpAction = nullptr;
@@ -92,6 +97,7 @@ private:
     nonobutton_base *solidButton = nullptr;
     nonobutton_base *blankButton = nullptr;
     nonobutton_base *undecidedButton = nullptr;
+    QStatusBar *hintBar = nullptr; // made by the first hint
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "nonobutton.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 nonobutton::nonobutton(QWidget *parent, paintButton *strokeButton, bool *strokeStart)
     : nonobutton_base(parent), strokeButton(strokeButton), strokeStart(strokeStart)
@@ -14,6 +15,28 @@ nonobutton::nonobutton(QWidget *parent, paintButton *strokeButton, bool *strokeS
 }
 
 nonobutton::~nonobutton() = default;
+
+void nonobutton::setOutline(const QColor &color)
+{
+    if (color == outline)
+        return;
+    outline = color;
+    update();
+}
+
+void nonobutton::paintEvent(QPaintEvent *event)
+{
+    nonobutton_base::paintEvent(event);
+    if (!outline.isValid())
+        return;
+    QPainter painter(this);
+    const int w = width();
+    const int h = height();
+    painter.fillRect(0, 0, w, 2, outline);
+    painter.fillRect(0, h - 2, w, 2, outline);
+    painter.fillRect(0, 2, 2, h - 4, outline);
+    painter.fillRect(w - 2, 2, 2, h - 4, outline);
+}
 
 // A press starts a stroke with the action for this cell. Qt then sends this
 // cell every mouse event until the last button is let go, so the stroke

@@ -23,6 +23,12 @@ public:
     nonobutton(QWidget *parent, paintButton *strokeButton, bool *strokeStart);
     ~nonobutton() override;
 
+    // A frame drawn over the cell's face, two pixels wide: the keyboard
+    // cursor, or a cell a hint points at. An invalid colour, the start,
+    // draws none and leaves the cell's look as it was.
+    void setOutline(const QColor &color);
+    QColor outlineColor() const { return outline; }
+
 signals:
     void solid();
     void dot();
@@ -33,6 +39,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // solid() or dot(), by the board's stroke button.
@@ -48,6 +55,7 @@ private:
     // During that stroke, the cell the pointer was last seen in; null while
     // it is on none, so that coming back into a cell enters it again.
     QPointer<nonobutton> lastEntered;
+    QColor outline;
 };
 
 #endif

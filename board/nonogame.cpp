@@ -2,6 +2,7 @@
 
 #include "acceptance.h"
 #include "finishedclues.h"
+#include "hinttext.h"
 #include "nonobutton.h"
 
 #include <QApplication>
@@ -156,6 +157,7 @@ void nonogame::startGame(int columns, int rows)
 void nonogame::restart()
 {
     model.restart();
+    clearHint();
     for (int position = 0; position < int(cellButtons.size()); ++position)
         colorCell(position, cellLook::undecided, false);
     if (greyFinished)
@@ -223,6 +225,11 @@ void nonogame::paintStroke(paintButton button, int position)
 
 void nonogame::mouseMoved(int position)
 {
+    hoverTo(position);
+}
+
+void nonogame::hoverTo(int position)
+{
     if (position == hoverPosition)
         return;
     const int previous = hoverPosition;
@@ -257,10 +264,121 @@ void nonogame::setCellState(int position, cellState state, bool record)
     showCell(position);
 }
 
+void nonogame::moveCursor(int rowStep, int columnStep, bool extendStroke)
+{
+    if (!model.isRunning())
+        return;
+    const int previous = cursorPosition;
+    if (previous < 0) {
+        cursorPosition = hoverPosition >= 0 ? hoverPosition : 0;
+    } else {
+        const cellPoint cell = model.cellAt(previous);
+        const int row = std::clamp(cell.row + rowStep, 0, model.rows() - 1);
+        const int column = std::clamp(cell.column + columnStep, 0, model.columns() - 1);
+        cursorPosition = model.position(row, column);
+    }
+    if (previous >= 0)
+        showOutline(previous);
+    showOutline(cursorPosition);
+    hoverTo(cursorPosition);
+    if (extendStroke && keyStrokeOpen && cursorPosition != previous)
+        paintStroke(strokeButton, cursorPosition);
+}
+
+void nonogame::markCursor(paintButton button, bool keepStroke)
+{
+    if (!model.isRunning())
+        return;
+    if (cursorPosition < 0) {
+        moveCursor(0, 0, false);
+        return;
+    }
+    endKeyStroke();
+    if (!model.paints(button))
+        return;
+    strokeButton = button;
+    strokeStart = true;
+    paintStroke(button, cursorPosition);
+    keyStrokeOpen = true;
+    if (!keepStroke)
+        endKeyStroke();
+}
+
+void nonogame::endKeyStroke()
+{
+    if (!keyStrokeOpen)
+        return;
+    keyStrokeOpen = false;
+    checkSolution();
+}
+
+QString nonogame::showHint()
+{
+    if (!model.isRunning())
+        return QString();
+    clearHint();
+    playermarks marks;
+    for (int row = 0; row < model.rows(); ++row) {
+        marks.solid.push_back(model.rowMarks(row, cellState::solid));
+        marks.blank.push_back(model.rowMarks(row, cellState::blank));
+    }
+    const hintoutcome hint = findHint(model.columns(), model.rows(), puzzle->columnClues(), puzzle->rowClues(),
+                                      puzzle->solution(), marks);
+    if (hint.kind == hintkind::wrongMarks) {
+        for (const int row : hint.wrongRows)
+            hintLabels.push_back(rowLabels.at(row));
+        for (const int column : hint.wrongColumns)
+            hintLabels.push_back(columnLabels.at(column));
+    } else if (hint.kind == hintkind::deduction) {
+        const bool column = hint.axis == lineaxis::column;
+        hintLabels.push_back(column ? columnLabels.at(hint.index) : rowLabels.at(hint.index));
+        for (int i = 0; i < hint.length; ++i) {
+            const linemask bit = linemask(1) << (hint.length - 1 - i);
+            const int position = column ? model.position(i, hint.index) : model.position(hint.index, i);
+            if (hint.solidCells & bit)
+                hintCells.emplace_back(position, hintSolid);
+            else if (hint.blankCells & bit)
+                hintCells.emplace_back(position, hintBlank);
+        }
+    }
+    for (QLabel *label : hintLabels)
+        label->setForegroundRole(QPalette::Highlight);
+    for (const auto &cell : hintCells)
+        showOutline(cell.first);
+    return hintText(hint);
+}
+
+// A hint holds for the marks it was found on.
+void nonogame::clearHint()
+{
+    for (QLabel *label : hintLabels)
+        label->setForegroundRole(QPalette::NoRole);
+    hintLabels.clear();
+    const std::vector<std::pair<int, QColor>> shown = std::move(hintCells);
+    hintCells.clear();
+    for (const auto &cell : shown)
+        showOutline(cell.first);
+}
+
+void nonogame::showOutline(int position)
+{
+    QColor color;
+    if (position == cursorPosition) {
+        color = cellButtons.at(position)->palette().color(QPalette::Highlight);
+    } else {
+        for (const auto &cell : hintCells) {
+            if (cell.first == position)
+                color = cell.second;
+        }
+    }
+    cellButtons.at(position)->setOutline(color);
+}
+
 // A changed cell shows its plain colour, even inside the highlight, and
 // its row's and column's clues follow it.
 void nonogame::showCell(int position)
 {
+    clearHint();
     colorCell(position, cellLook(model.state(position)), false);
     if (greyFinished) {
         const cellPoint cell = model.cellAt(position);
@@ -343,6 +461,11 @@ void nonogame::refreshCells()
 
 void nonogame::clearBoard()
 {
+    // The hint's labels and the cursor's cell go with the board.
+    hintLabels.clear();
+    hintCells.clear();
+    cursorPosition = -1;
+    keyStrokeOpen = false;
     puzzle.reset();
     columnClueLists = nullptr;
     rowClueLists = nullptr;

@@ -49,6 +49,23 @@ public:
     void showSolution();
     void hideSolution();
 
+    // Keyboard play. The cursor, a frame on one cell, appears at the first
+    // key, on the cell under the pointer or the top left one, and the
+    // highlight follows it. With extendStroke, a move continues the key
+    // stroke that markCursor left open onto the new cell.
+    void moveCursor(int rowStep, int columnStep, bool extendStroke);
+    // Paints the cursor's cell as a press of button would. With keepStroke
+    // the stroke stays open for extended moves until endKeyStroke; without,
+    // it ends at once and the solution is checked, as after a click.
+    void markCursor(paintButton button, bool keepStroke);
+    void endKeyStroke();
+
+    // Finds a hint from the player's marks, shows it on the board (its
+    // lines' clues in the highlight colour, the cells it settles framed in
+    // the hint colour of their state) until the marks change, and returns
+    // its sentence. Changes no cell. Empty when no game runs.
+    QString showHint();
+
 signals:
     void solved();
     void setUndo(bool status);
@@ -74,6 +91,11 @@ private:
     void clearLayout();
     void fixClueSizes();
     void highlightLines(int row, int column, bool on);
+    // The hover highlight onto position.
+    void hoverTo(int position);
+    void clearHint();
+    // The frame a cell shows: the cursor's, a hint's or none.
+    void showOutline(int position);
 
     QPointer<QGridLayout> grid; // also owned by the layout it is placed in
     QSignalMapper *solidMapper = nullptr;
@@ -92,6 +114,12 @@ private:
     const cluetable *columnClueLists = nullptr;
     const cluetable *rowClueLists = nullptr;
     std::vector<nonobutton *> cellButtons;
+    int cursorPosition = -1; // -1 until the first key
+    bool keyStrokeOpen = false;
+    // The cells the shown hint settles, with their frame colours, and the
+    // clue labels of its lines.
+    std::vector<std::pair<int, QColor>> hintCells;
+    std::vector<QLabel *> hintLabels;
     // Per line, the clue numbers shown as finished (with greyFinished).
     std::vector<std::vector<bool>> columnDone;
     std::vector<std::vector<bool>> rowDone;

@@ -17,9 +17,11 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +76,8 @@ private slots:
     void undoRedoKeys_data();
     void undoRedoKeys();
     void solvingShowsWellDone();
+    void keyboardPlaysTheBoard();
+    void hintGoesToItsOwnBar();
     void helpOpensOneWindowPerCall();
     void aboutNamesProgramAndVersion();
     void resourcesAreThere();
@@ -85,6 +89,7 @@ private:
     static void answerQuestion(QMessageBox *box, answer reply);
     static QList<nonobutton *> cells(MainWindow &window);
     static bool painted(QWidget *cell, const QColor &color);
+    static bool looksSolid(QWidget *cell);
     static void pressKey(QWidget &window, Qt::Key key);
 
     QTemporaryDir configHome;
@@ -190,6 +195,14 @@ bool tst_mainwindow::painted(QWidget *cell, const QColor &color)
     return qobject_cast<nonobutton_base *>(cell)->color().rgb() == color.rgb();
 }
 
+// Solid, plain or darkened by the highlight.
+bool tst_mainwindow::looksSolid(QWidget *cell)
+{
+    const QColor face = qobject_cast<nonobutton_base *>(cell)->color();
+    return std::abs(face.red() - storedSolid.red()) <= 3 && std::abs(face.green() - storedSolid.green()) <= 3
+           && std::abs(face.blue() - storedSolid.blue()) <= 3;
+}
+
 // A key press as the keyboard makes it: to the widget with the focus, or to
 // the window when none has it.
 void tst_mainwindow::pressKey(QWidget &window, Qt::Key key)
@@ -228,12 +241,18 @@ void tst_mainwindow::firstStartState()
     QCOMPARE(menus.at(1)->text(), QStringLiteral("&Help"));
     QStringList gameItems, helpItems;
     for (QAction *item : menus.at(0)->menu()->actions()) {
-        QVERIFY(item->shortcut().isEmpty());
+        // Only the later Hint has a shortcut.
+        if (item->objectName() == QLatin1String("hintAction"))
+            QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+        else
+            QVERIFY(item->shortcut().isEmpty());
         gameItems << item->text();
     }
     for (QAction *item : menus.at(1)->menu()->actions())
         helpItems << item->text();
-    QCOMPARE(gameItems, QStringList({"&New game", "&Restart game", "&Settings", "&Quit"}));
+    QCOMPARE(gameItems, QStringList({"&New game", "&Restart game", "&Settings", "&Hint", "&Quit"}));
+    QVERIFY(!child<QAction>(window, "hintAction")->isEnabled());
+    QVERIFY(!window.findChild<QStatusBar *>());
     QCOMPARE(helpItems, QStringList({"&Help", "&About"}));
     QVERIFY(!child<QAction>(window, "restartAction")->isEnabled());
     QVERIFY(child<QAction>(window, "newGameAction")->isEnabled());
@@ -646,9 +665,16 @@ void tst_mainwindow::keysLeaveClickedControlsAlone()
         QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
     }
     auto *solutionButton = child<QPushButton>(window, "solutionButton");
+    // Space is the board's key now: the first press shows the keyboard
+    // cursor, and its row and column are highlighted as under the pointer,
+    // which also recolours a shown solution there by state. The marks
+    // stay, and so does the solution button.
+    const bool solutionShown = control == QLatin1String("solutionButton");
     const auto state = [&] {
-        return QStringList{painted(first, storedSolid) ? "solid" : "not solid",
-                           painted(second, storedSolid) ? "solid" : "not solid", solutionButton->text()};
+        QStringList marks{solutionButton->text()};
+        if (!solutionShown || key != Qt::Key_Space)
+            marks << (looksSolid(first) ? "solid" : "not solid") << (looksSolid(second) ? "solid" : "not solid");
+        return marks;
     };
 
     QPushButton *button = control.isEmpty() ? nullptr : child<QPushButton>(window, qPrintable(control));
@@ -835,6 +861,72 @@ void tst_mainwindow::undoRedoKeys()
     QTest::keyClick(&window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(painted(cell, storedSolid), solidAfter);
     QCOMPARE(painted(cell, storedUndecided), !solidAfter);
+}
+
+void tst_mainwindow::keyboardPlaysTheBoard()
+{
+    writeColours();
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    startGame(window, 4, 4);
+    const QList<nonobutton *> board = cells(window);
+    QTest::keyClick(&window, Qt::Key_Down);
+    QVERIFY(board.at(0)->outlineColor().isValid());
+    QTest::keyClick(&window, Qt::Key_Space);
+    QVERIFY(painted(board.at(0), storedSolid));
+    // A held Space repeats; the repeat changes nothing.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(&window, &repeat);
+    QVERIFY(painted(board.at(0), storedSolid));
+    QTest::keyClick(&window, Qt::Key_Right);
+    QTest::keyClick(&window, Qt::Key_X);
+    QVERIFY(painted(board.at(1), storedBlank));
+    QVERIFY(!board.at(0)->outlineColor().isValid());
+    // Shift and Space start a stroke that the arrows carry on until Shift
+    // is let go. Sent as a keyboard sends them: Shift goes down once and up
+    // once (QTest's clicks would let go of it after every key).
+    QTest::keyClick(&window, Qt::Key_Down);
+    const auto send = [&window](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers);
+        QApplication::sendEvent(&window, &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    for (const int key : {int(Qt::Key_Space), int(Qt::Key_Down), int(Qt::Key_Right)}) {
+        send(QEvent::KeyPress, key, Qt::ShiftModifier);
+        send(QEvent::KeyRelease, key, Qt::ShiftModifier);
+    }
+    send(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    QTest::keyClick(&window, Qt::Key_Right);
+    for (const int position : {5, 9, 10})
+        QVERIFY(looksSolid(board.at(position)));
+    QVERIFY(!looksSolid(board.at(11)));
+    // Each changed cell is one undo step.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(painted(board.at(5), storedUndecided));
+    QVERIFY(painted(board.at(1), storedBlank));
+}
+
+void tst_mainwindow::hintGoesToItsOwnBar()
+{
+    writeColours();
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    startGame(window, 5, 5);
+    const QSize before = window.size();
+    auto *hint = child<QAction>(window, "hintAction");
+    QVERIFY(hint->isEnabled());
+    hint->trigger();
+    auto *bar = window.findChild<QStatusBar *>();
+    QVERIFY(bar);
+    QVERIFY(bar->isVisible());
+    QVERIFY2(bar->currentMessage().endsWith(QLatin1Char('.')), qPrintable(bar->currentMessage()));
+    QVERIFY(window.size().height() > before.height());
+    // No cell changed.
+    for (nonobutton *cell : cells(window))
+        QVERIFY(painted(cell, storedUndecided));
 }
 
 // The marks are read off the shown solution, then made as a player would;

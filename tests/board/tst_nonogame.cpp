@@ -41,6 +41,12 @@ private slots:
     void clueLabels();
     void rowLabelsShareWidth();
     void finishedCluesFollowTheMarks();
+    void keyboardCursor();
+    void keyStrokes_data();
+    void keyStrokes();
+    void keyStrokeChecksTheSolutionAtItsEnd();
+    void hintShowsAndClears();
+    void hintOnWrongMarks();
     void highlightMoves();
     void cluesStayPutAndApart_data();
     void cluesStayPutAndApart();
@@ -297,6 +303,176 @@ void tst_nonogame::finishedCluesFollowTheMarks()
     colors.greyFinishedClues = false;
     window.applyColors(colors);
     QCOMPARE(window.rowLabel(row)->text(), plain);
+}
+
+// The framed cells of the board, as "row,column" in position order.
+QStringList outlinedCells(const boardwindow &window, int columns, int rows)
+{
+    QStringList cells;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (window.cell(row, column)->outlineColor().isValid())
+                cells << QStringLiteral("%1,%2").arg(row).arg(column);
+        }
+    }
+    return cells;
+}
+
+void tst_nonogame::keyboardCursor()
+{
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(6, 5, 2);
+    QCOMPARE(outlinedCells(window, 6, 5), QStringList());
+    // The first key shows the cursor where it is, on the top left cell.
+    game.moveCursor(0, 1, false);
+    QCOMPARE(outlinedCells(window, 6, 5), QStringList{"0,0"});
+    QCOMPARE(window.cell(0, 0)->outlineColor(), window.cell(0, 0)->palette().color(QPalette::Highlight));
+    QVERIFY(window.rowLabel(0)->font().bold());
+    QVERIFY(window.columnLabel(0)->font().bold());
+    game.moveCursor(1, 0, false);
+    game.moveCursor(0, 1, false);
+    QCOMPARE(outlinedCells(window, 6, 5), QStringList{"1,1"});
+    QVERIFY(window.rowLabel(1)->font().bold());
+    QVERIFY(!window.rowLabel(0)->font().bold());
+    QVERIFY(window.columnLabel(1)->font().bold());
+    // It stays on the board.
+    for (int i = 0; i < 10; ++i)
+        game.moveCursor(1, 1, false);
+    QCOMPARE(outlinedCells(window, 6, 5), QStringList{"4,5"});
+    for (int i = 0; i < 10; ++i)
+        game.moveCursor(-1, 0, false);
+    QCOMPARE(outlinedCells(window, 6, 5), QStringList{"0,5"});
+    // Moving the cursor paints nothing.
+    QCOMPARE(window.states(), QStringLiteral("------/------/------/------/------"));
+}
+
+void tst_nonogame::keyStrokes_data()
+{
+    QTest::addColumn<int>("clickMode");
+    // Keys: 'S' Space, 'X' X, lower case with Shift held; '>' '<' 'v' '^'
+    // arrows, '+' after them with Shift; '|' letting go of Shift.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("states");
+    QTest::addColumn<int>("entries");
+
+    QTest::newRow("Space paints as the left button") << 0 << ">S" << "#----" << 1;
+    QTest::newRow("Space again clears") << 0 << ">SS" << "-----" << 2;
+    QTest::newRow("X paints as the right button") << 0 << ">X>X" << "XX---" << 2;
+    QTest::newRow("a Shift stroke keeps its target")
+        << 0 << ">S>>s>+>+>+|" << "#-###" << 4;
+    QTest::newRow("a Shift stroke that starts on a solid clears")
+        << 0 << ">S>S<s>+>+|" << "-----" << 4;
+    QTest::newRow("moves without Shift end nothing but paint nothing")
+        << 0 << ">s>>|" << "#----" << 1;
+    QTest::newRow("left click or tap: X paints nothing") << 1 << ">X>X" << "-----" << 0;
+    QTest::newRow("left click or tap: Space paints the picked state") << 1 << ">S>S" << "##---" << 2;
+}
+
+void tst_nonogame::keyStrokes()
+{
+    QFETCH(int, clickMode);
+    QFETCH(QString, keys);
+    nonogame game;
+    boardwindow window(game);
+    // A puzzle that a single row of marks cannot solve.
+    window.startSeeded(5, 5, 8);
+    game.setClickMode(clickMode);
+    game.setClickState(0);
+    QSignalSpy undos(&game, SIGNAL(setUndo(bool)));
+    int entries = 0;
+    QObject::connect(&game, &nonogame::setUndo, &window, [&entries](bool status) { entries += status ? 1 : 0; });
+    for (int i = 0; i < keys.size(); ++i) {
+        const bool extended = i + 1 < keys.size() && keys.at(i + 1) == QLatin1Char('+');
+        switch (keys.at(i).unicode()) {
+        case '>': game.moveCursor(0, 1, extended); break;
+        case '<': game.moveCursor(0, -1, extended); break;
+        case 'S': game.markCursor(paintButton::left, false); break;
+        case 's': game.markCursor(paintButton::left, true); break;
+        case 'X': game.markCursor(paintButton::right, false); break;
+        case '|': game.endKeyStroke(); break;
+        default: break;
+        }
+    }
+    QTEST(window.states().left(5), "states");
+    QTEST(entries, "entries");
+}
+
+// The check runs when the key stroke ends, as at the end of a mouse stroke.
+void tst_nonogame::keyStrokeChecksTheSolutionAtItsEnd()
+{
+    nonogame game;
+    boardwindow window(game);
+    const std::vector<linemask> solution = window.startSeeded(4, 3, 5);
+    QSignalSpy solved(&game, SIGNAL(solved()));
+    game.moveCursor(0, 0, false);
+    // Every solid of the solution by Space, the last cell by a Shift stroke
+    // that is still open.
+    std::vector<std::pair<int, int>> solids;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            if (solutionSolid(solution, 4, row, column))
+                solids.emplace_back(row, column);
+    QVERIFY(!solids.empty());
+    int row = 0, column = 0;
+    for (std::size_t i = 0; i < solids.size(); ++i) {
+        game.moveCursor(solids[i].first - row, solids[i].second - column, false);
+        row = solids[i].first;
+        column = solids[i].second;
+        game.markCursor(paintButton::left, i + 1 == solids.size());
+    }
+    QCOMPARE(solved.count(), 0);
+    game.endKeyStroke();
+    QCOMPARE(solved.count(), 1);
+    QVERIFY(!game.isRunning());
+}
+
+void tst_nonogame::hintShowsAndClears()
+{
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(8, 8, 4);
+    const QString text = game.showHint();
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(text.startsWith(QStringLiteral("Row ")) || text.startsWith(QStringLiteral("Column ")), qPrintable(text));
+    const QStringList framed = outlinedCells(window, 8, 8);
+    QVERIFY(!framed.isEmpty());
+    // The cells of one line, in the hint colour of their state; its clue in
+    // the highlight colour.
+    int highlighted = 0;
+    for (int line = 0; line < 8; ++line) {
+        highlighted += window.rowLabel(line)->foregroundRole() == QPalette::Highlight;
+        highlighted += window.columnLabel(line)->foregroundRole() == QPalette::Highlight;
+    }
+    QCOMPARE(highlighted, 1);
+    for (const QString &cell : framed) {
+        const QColor outline = window.cell(cell.section(',', 0, 0).toInt(), cell.section(',', 1).toInt())->outlineColor();
+        QVERIFY(outline == boardwindow::testColors().hintSolid || outline == boardwindow::testColors().hintBlank);
+    }
+    // The hint changed nothing, and goes with the next change of a mark.
+    QCOMPARE(window.states().count(QLatin1Char('-')), 64 + 0);
+    window.click(7, 7, Qt::RightButton);
+    QCOMPARE(outlinedCells(window, 8, 8), QStringList());
+    for (int line = 0; line < 8; ++line)
+        QCOMPARE(window.rowLabel(line)->foregroundRole(), QPalette::WindowText);
+}
+
+void tst_nonogame::hintOnWrongMarks()
+{
+    nonogame game;
+    boardwindow window(game);
+    const std::vector<linemask> solution = window.startSeeded(6, 6, 9);
+    // A solid mark where the solution is blank, in row 2.
+    int column = 0;
+    while (solutionSolid(solution, 6, 2, column))
+        ++column;
+    window.click(2, column, Qt::LeftButton);
+    const QString text = game.showHint();
+    QCOMPARE(text, QStringLiteral("One mark is wrong; the highlighted row and column hold it."));
+    QCOMPARE(outlinedCells(window, 6, 6), QStringList());
+    QCOMPARE(window.rowLabel(2)->foregroundRole(), QPalette::Highlight);
+    QCOMPARE(window.columnLabel(column)->foregroundRole(), QPalette::Highlight);
+    QCOMPARE(window.rowLabel(1)->foregroundRole(), QPalette::WindowText);
 }
 
 void tst_nonogame::highlightMoves()
