@@ -2,6 +2,33 @@
 
 #include <algorithm>
 
+namespace {
+
+bool validState(cellState state)
+{
+    return state == cellState::solid || state == cellState::blank || state == cellState::undecided;
+}
+
+bool validHistory(const std::vector<undoEntry> &history, std::size_t cellCount)
+{
+    return std::all_of(history.begin(), history.end(), [cellCount](const undoEntry &entry) {
+        return entry.position >= 0 && std::size_t(entry.position) < cellCount && validState(entry.state);
+    });
+}
+
+} // namespace
+
+bool operator==(const undoEntry &a, const undoEntry &b)
+{
+    return a.position == b.position && a.state == b.state;
+}
+
+bool operator==(const gamesnapshot &a, const gamesnapshot &b)
+{
+    return a.columns == b.columns && a.rows == b.rows && a.solution == b.solution && a.cells == b.cells
+        && a.undoHistory == b.undoHistory && a.redoHistory == b.redoHistory && a.solved == b.solved;
+}
+
 void gamemodel::start(int columns, int rows, const std::vector<linemask> &solution)
 {
     columnCount = columns;
@@ -12,6 +39,35 @@ void gamemodel::start(int columns, int rows, const std::vector<linemask> &soluti
     redoHistory.clear();
     strokeCell = -1;
     running = true;
+}
+
+gamesnapshot gamemodel::snapshot() const
+{
+    return {columnCount, rowCount, solutionRows, cells, undoHistory, redoHistory, !running};
+}
+
+bool gamemodel::restore(const gamesnapshot &game)
+{
+    // Rows are masks of at most 63 cells (see lowBits).
+    const int largest = 63;
+    if (game.columns < 1 || game.columns > largest || game.rows < 1 || game.rows > largest)
+        return false;
+    const std::size_t cellCount = std::size_t(game.columns) * std::size_t(game.rows);
+    const linemask outside = ~lowBits(std::uint64_t(game.columns));
+    if (game.solution.size() != std::size_t(game.rows) || game.cells.size() != cellCount
+        || std::any_of(game.solution.begin(), game.solution.end(), [outside](linemask row) { return row & outside; })
+        || !std::all_of(game.cells.begin(), game.cells.end(), validState)
+        || !validHistory(game.undoHistory, cellCount) || !validHistory(game.redoHistory, cellCount))
+        return false;
+    columnCount = game.columns;
+    rowCount = game.rows;
+    solutionRows = game.solution;
+    cells = game.cells;
+    undoHistory = game.undoHistory;
+    redoHistory = game.redoHistory;
+    strokeCell = -1;
+    running = !game.solved;
+    return true;
 }
 
 bool gamemodel::paints(paintButton button) const

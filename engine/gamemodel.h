@@ -31,6 +31,8 @@ struct undoEntry
     cellState state;
 };
 
+bool operator==(const undoEntry &a, const undoEntry &b);
+
 // One undo or redo: the entry applied and whether it changed its cell.
 struct historyStep
 {
@@ -53,6 +55,22 @@ struct markResult
     bool redoCleared = false;
 };
 
+// What a game holds beyond the player's settings, to bring it back as it
+// was: the solution's rows as start() takes them, every cell's state by
+// position, both histories oldest entry first, and whether it is over.
+struct gamesnapshot
+{
+    int columns = 0;
+    int rows = 0;
+    std::vector<linemask> solution;
+    std::vector<cellState> cells;
+    std::vector<undoEntry> undoHistory;
+    std::vector<undoEntry> redoHistory;
+    bool solved = false;
+};
+
+bool operator==(const gamesnapshot &a, const gamesnapshot &b);
+
 // The rules of one game, without any widget: the state of every cell, the
 // stroke's target state, the undo and redo histories, the solution check
 // and what the solution display shows. Cells are addressed by position,
@@ -63,6 +81,16 @@ public:
     // A new game on the solution's rows (column c of a row word is bit
     // columns-1-c): every cell undecided, both histories empty, running.
     void start(int columns, int rows, const std::vector<linemask> &solution);
+
+    // The game as it stands. Precondition: a game was started or restored.
+    gamesnapshot snapshot() const;
+    // Continues the game the snapshot holds, running unless it is solved,
+    // with no stroke in progress; the click mode and the picked state stay.
+    // A snapshot that cannot be a game (a size outside 1 to 63, a solution
+    // row wider than the board, a cell count that is not the board's, a
+    // state that is none of cellState's, a history entry off the board)
+    // changes nothing and returns false.
+    bool restore(const gamesnapshot &game);
 
     int columns() const { return columnCount; }
     int rows() const { return rowCount; }

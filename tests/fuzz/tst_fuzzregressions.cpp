@@ -1,7 +1,7 @@
 // Replays every kept fuzz input (the seeds and each input that once failed)
 // through the same checks as the fuzz targets, in the normal test run.
 #include "linesolvercheck.h"
-#include "nonfilecheck.h"
+#include "savedgamecheck.h"
 #include "settingsfilecheck.h"
 
 #include <QDir>
@@ -20,8 +20,8 @@ private slots:
     void linesolverInput();
     void settingsInput_data();
     void settingsInput();
-    void nonfileInput_data();
-    void nonfileInput();
+    void savedgameInput_data();
+    void savedgameInput();
 
 private:
     // One row per file in the seed and regression folders of target.
@@ -86,17 +86,17 @@ void tst_fuzzregressions::settingsInput()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
-void tst_fuzzregressions::nonfileInput_data()
+void tst_fuzzregressions::savedgameInput_data()
 {
-    addInputRows(QStringLiteral("nonfile"));
+    addInputRows(QStringLiteral("savedgame"));
 }
 
-void tst_fuzzregressions::nonfileInput()
+void tst_fuzzregressions::savedgameInput()
 {
     QFETCH(QString, path);
     const QByteArray input = contents(path);
     const std::string failure =
-        checkNonFile(reinterpret_cast<const std::uint8_t *>(input.constData()), std::size_t(input.size()));
+        checkSavedGame(reinterpret_cast<const std::uint8_t *>(input.constData()), std::size_t(input.size()));
     QVERIFY2(failure.empty(), failure.c_str());
 }
 
