@@ -87,12 +87,12 @@ repeats=20
 sanitized_ctest -E "$repeated"
 sanitized_ctest -R "$repeated" --repeat until-fail:$repeats
 
-# Fuzzing for a bounded time, both targets side by side. The settings target
+# Fuzzing for a bounded time, three targets side by side. The settings target
 # writes a file per input, so its folder goes on a memory file system where
 # there is one. A failing input is left in build-fuzz/artifacts/; keep it in
 # tests/fuzz/regressions/<target>/ so that the normal tests replay it.
 CC=clang CXX=clang++ configure build-fuzz -DTALLYWEFT_FUZZ=ON
-cmake --build build-fuzz -j"$jobs" --target fuzz_linesolver fuzz_settings fuzz_savedgame
+cmake --build build-fuzz -j"$jobs" --target fuzz_linesolver fuzz_settings fuzz_nonfile fuzz_savedgame
 fuzz_tmp=/tmp
 [ -d /dev/shm ] && [ -w /dev/shm ] && fuzz_tmp=/dev/shm
 fuzz() {
@@ -109,12 +109,15 @@ fuzz() {
 }
 fuzz linesolver &
 linesolver_fuzzer=$!
+fuzz nonfile -dict=tests/fuzz/nonfile.dict &
+nonfile_fuzzer=$!
 fuzz_status=0
 fuzz settings -dict=tests/fuzz/settings.dict || fuzz_status=1
 wait "$linesolver_fuzzer" || fuzz_status=1
+wait "$nonfile_fuzzer" || fuzz_status=1
 # The saved game's target after them, for as long, on a core of its own.
 fuzz savedgame -dict=tests/fuzz/savedgame.dict || fuzz_status=1
-for target in linesolver settings savedgame; do
+for target in linesolver settings nonfile savedgame; do
     echo "fuzz_$target:"
     grep -E '^(Done|stat::number_of_executed_units)|ERROR|runtime error|failed|broke|disagrees' \
         "build-fuzz/fuzz_$target.log" || true

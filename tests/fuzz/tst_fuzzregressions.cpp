@@ -1,6 +1,7 @@
 // Replays every kept fuzz input (the seeds and each input that once failed)
 // through the same checks as the fuzz targets, in the normal test run.
 #include "linesolvercheck.h"
+#include "nonfilecheck.h"
 #include "savedgamecheck.h"
 #include "settingsfilecheck.h"
 
@@ -22,6 +23,8 @@ private slots:
     void settingsInput();
     void savedgameInput_data();
     void savedgameInput();
+    void nonfileInput_data();
+    void nonfileInput();
 
 private:
     // One row per file in the seed and regression folders of target.
@@ -84,6 +87,20 @@ void tst_fuzzregressions::settingsInput()
     QFETCH(QString, path);
     const QString failure = settingsCheck->check(contents(path));
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void tst_fuzzregressions::nonfileInput_data()
+{
+    addInputRows(QStringLiteral("nonfile"));
+}
+
+void tst_fuzzregressions::nonfileInput()
+{
+    QFETCH(QString, path);
+    const QByteArray input = contents(path);
+    const std::string failure =
+        checkNonFile(reinterpret_cast<const std::uint8_t *>(input.constData()), std::size_t(input.size()));
+    QVERIFY2(failure.empty(), failure.c_str());
 }
 
 void tst_fuzzregressions::savedgameInput_data()
