@@ -402,7 +402,16 @@ void nonogame::showFinishedClues(lineaxis axis, int index)
         return;
     shown = doneScratch;
     QLabel *label = column ? columnLabels.at(index) : rowLabels.at(index);
+    // Rich text takes several times longer to lay out, at every change of
+    // weight under the highlight too, so a clue without a finished number
+    // stays plain text.
+    if (std::find(shown.begin(), shown.end(), true) == shown.end()) {
+        label->setTextFormat(Qt::AutoText);
+        label->setText(column ? columnClueText(clues) : rowClueText(clues));
+        return;
+    }
     const QColor grey = label->palette().color(QPalette::Disabled, QPalette::WindowText);
+    label->setTextFormat(Qt::RichText);
     label->setText(finishedClueText(clues, shown, column, grey));
 }
 
@@ -412,13 +421,13 @@ void nonogame::showAllFinishedClues()
     columnDone.assign(columnLabels.size(), {});
     rowDone.assign(rowLabels.size(), {});
     for (int column = 0; column < int(columnLabels.size()); ++column) {
-        columnLabels[column]->setTextFormat(greyFinished ? Qt::RichText : Qt::AutoText);
+        columnLabels[column]->setTextFormat(Qt::AutoText);
         columnLabels[column]->setText(columnClueText(columnClueLists->at(column)));
         if (greyFinished)
             showFinishedClues(lineaxis::column, column);
     }
     for (int row = 0; row < int(rowLabels.size()); ++row) {
-        rowLabels[row]->setTextFormat(greyFinished ? Qt::RichText : Qt::AutoText);
+        rowLabels[row]->setTextFormat(Qt::AutoText);
         rowLabels[row]->setText(rowClueText(rowClueLists->at(row)));
         if (greyFinished)
             showFinishedClues(lineaxis::row, row);

@@ -1,6 +1,7 @@
 // Costs of the 30 x 30 board: building it once the puzzle is accepted, a
-// change of hovered cell, a left stroke across a row, showing the solution
-// and recolouring every cell. Runs on the minimal platform unless
+// change of hovered cell, a left stroke across a row (by mouse or by keys,
+// with finished clues shown or not), showing the solution, recolouring
+// every cell and a hint. Runs on the minimal platform unless
 // QT_QPA_PLATFORM says otherwise.
 // Quote medians: --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
@@ -24,7 +25,7 @@ namespace {
 constexpr int size = 30;
 constexpr unsigned seed = 7;
 
-displaySettings colorSet(int shade)
+displaySettings colorSet(int shade, bool greyFinished = false)
 {
     displaySettings colors;
     colors.solid = QColor(50, 50, 150 + shade);
@@ -33,6 +34,7 @@ displaySettings colorSet(int shade)
     colors.hintSolid = QColor(50, 200, 50);
     colors.hintBlank = QColor(200, 50, 50);
     colors.fieldSize = 20;
+    colors.greyFinishedClues = greyFinished;
     return colors;
 }
 
@@ -126,10 +128,12 @@ void hoverChangeSlotsOnly(benchmark::State &state)
 BENCHMARK(hoverChangeSlotsOnly)->Unit(benchmark::kMillisecond);
 
 // A left stroke across all of row 0; strokes alternate between making the
-// row solid and clearing it again.
+// row solid and clearing it again. With finished=1 the clues of the row
+// and of every column follow each cell.
 void rowStroke(benchmark::State &state)
 {
     boardWindow board;
+    board.game.setColors(colorSet(0, state.range(0) != 0));
     board.start();
     QWindow *window = board.window.windowHandle();
     QVector<QPoint> points;
@@ -138,7 +142,52 @@ void rowStroke(benchmark::State &state)
     for (auto _ : state)
         mouseStroke(window, Qt::LeftButton, points);
 }
-BENCHMARK(rowStroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(rowStroke)->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same stroke by keys: Shift and Space on the first cell, Shift and
+// the right arrow to the last, Shift let go; the repaint included.
+void keyStroke(benchmark::State &state)
+{
+    boardWindow board;
+    board.game.setColors(colorSet(0, state.range(0) != 0));
+    board.start();
+    board.game.moveCursor(0, 0, false);
+    for (auto _ : state) {
+        board.game.markCursor(paintButton::left, true);
+        for (int column = 1; column < size; ++column)
+            board.game.moveCursor(0, 1, true);
+        board.game.endKeyStroke();
+        QApplication::processEvents();
+        state.PauseTiming();
+        board.game.moveCursor(0, -(size - 1), false);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(keyStroke)->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A hint on the empty board and after a third of the solution's cells are
+// marked, the board's showing of it and its repaint included.
+void hint(benchmark::State &state)
+{
+    boardWindow board;
+    board.start();
+    randomsource::shared().seed(seed);
+    const auto solution = acceptPuzzle(size, size)->solution();
+    if (state.range(0) != 0) {
+        for (int row = 0; row < size; row += 3) {
+            for (int column = 0; column < size; ++column) {
+                if ((solution.at(row) >> (size - 1 - column)) & 1)
+                    QMetaObject::invokeMethod(board.cell(row, column), "solid");
+            }
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(board.game.showHint());
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(hint)->ArgName("marked")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void showSolution(benchmark::State &state)
 {
