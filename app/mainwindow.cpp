@@ -21,7 +21,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpacerItem>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -327,20 +326,28 @@ void MainWindow::keyReleaseEvent(QKeyEvent *event)
     QMainWindow::keyReleaseEvent(event);
 }
 
-// The hint's sentence goes to a status bar that appears with the first
-// hint, so that the window of a player who never asks for one is as before.
+// The hint's sentence goes to a line below the board that appears with the
+// first hint, so that the window of a player who never asks for one is as
+// before. The sentence wraps, since it is often wider than a small board.
 void MainWindow::showHint()
 {
     const QString text = game->showHint();
     if (text.isEmpty())
         return;
-    if (!hintBar) {
-        hintBar = statusBar();
-        hintBar->setObjectName(QStringLiteral("hintBar"));
-        hintBar->show();
-        fitToContent();
+    if (!hintLabel) {
+        hintLabel = new QLabel(this);
+        hintLabel->setObjectName(QStringLiteral("hintText"));
+        hintLabel->setWordWrap(true);
+        mainLayout->addWidget(hintLabel);
+        hintLabel->show();
     }
-    hintBar->showMessage(text);
+    hintLabel->setText(text);
+    // The window's size hint knows nothing of wrapping: the lines the
+    // sentence takes at the window's width are asked for here. The label
+    // is narrower than the window by the bar's margins, so this errs on
+    // the side of room.
+    hintLabel->setMinimumHeight(hintLabel->heightForWidth(std::max(width() - 20, 100)));
+    fitToContent();
 }
 
 void MainWindow::solved()
@@ -407,8 +414,8 @@ void MainWindow::newGame()
 
     restartAction->setEnabled(true);
     hintAction->setEnabled(true);
-    if (hintBar)
-        hintBar->clearMessage();
+    if (hintLabel)
+        hintLabel->clear();
     solutionButton->setEnabled(true);
     solutionButton->setText(tr("Show solution"));
     solutionShown = false;

@@ -10,10 +10,10 @@
 class QAction;
 class QHBoxLayout;
 class QKeyEvent;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollArea;
-class QStatusBar;
 class QVBoxLayout;
 class nonobutton_base;
 class nonogame;
@@ -97,7 +97,7 @@ private:
     nonobutton_base *solidButton = nullptr;
     nonobutton_base *blankButton = nullptr;
     nonobutton_base *undecidedButton = nullptr;
-    QStatusBar *hintBar = nullptr; // made by the first hint
+    QLabel *hintLabel = nullptr; // made by the first hint
 };
 
 #endif

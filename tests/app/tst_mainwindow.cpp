@@ -17,7 +17,6 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QtTest>
 
 #include <algorithm>
@@ -77,7 +76,7 @@ private slots:
     void undoRedoKeys();
     void solvingShowsWellDone();
     void keyboardPlaysTheBoard();
-    void hintGoesToItsOwnBar();
+    void hintGoesBelowTheBoard();
     void helpOpensOneWindowPerCall();
     void aboutNamesProgramAndVersion();
     void resourcesAreThere();
@@ -252,7 +251,7 @@ void tst_mainwindow::firstStartState()
         helpItems << item->text();
     QCOMPARE(gameItems, QStringList({"&New game", "&Restart game", "&Settings", "&Hint", "&Quit"}));
     QVERIFY(!child<QAction>(window, "hintAction")->isEnabled());
-    QVERIFY(!window.findChild<QStatusBar *>());
+    QVERIFY(!window.findChild<QLabel *>(QStringLiteral("hintText")));
     QCOMPARE(helpItems, QStringList({"&Help", "&About"}));
     QVERIFY(!child<QAction>(window, "restartAction")->isEnabled());
     QVERIFY(child<QAction>(window, "newGameAction")->isEnabled());
@@ -908,7 +907,7 @@ void tst_mainwindow::keyboardPlaysTheBoard()
     QVERIFY(painted(board.at(1), storedBlank));
 }
 
-void tst_mainwindow::hintGoesToItsOwnBar()
+void tst_mainwindow::hintGoesBelowTheBoard()
 {
     writeColours();
     MainWindow window;
@@ -919,10 +918,12 @@ void tst_mainwindow::hintGoesToItsOwnBar()
     auto *hint = child<QAction>(window, "hintAction");
     QVERIFY(hint->isEnabled());
     hint->trigger();
-    auto *bar = window.findChild<QStatusBar *>();
-    QVERIFY(bar);
-    QVERIFY(bar->isVisible());
-    QVERIFY2(bar->currentMessage().endsWith(QLatin1Char('.')), qPrintable(bar->currentMessage()));
+    auto *sentence = window.findChild<QLabel *>(QStringLiteral("hintText"));
+    QVERIFY(sentence);
+    QVERIFY(sentence->isVisible());
+    QVERIFY(sentence->geometry().top() >= window.findChild<QWidget *>(QStringLiteral("boardView"))->geometry().bottom());
+    QVERIFY2(sentence->text().endsWith(QLatin1Char('.')), qPrintable(sentence->text()));
+    QVERIFY(sentence->wordWrap());
     QVERIFY(window.size().height() > before.height());
     // No cell changed.
     for (nonobutton *cell : cells(window))

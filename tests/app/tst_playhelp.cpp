@@ -1,0 +1,172 @@
+// The help for the player in a real window, on an X server under xvfb-run
+// without a window manager, played with the X pointer and keyboard through
+// xdotool and read back from the screen: finished clues struck through,
+// the keyboard cursor's frame and a hint's framed cells and sentence. With
+// TALLYWEFT_SCREENSHOTS naming a folder, the screens are kept there too.
+
+#include "acceptance.h"
+#include "dimensiondialog.h"
+#include "mainwindow.h"
+#include "modalwatch.h"
+#include "nonobutton.h"
+#include "randomsource.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QProcess>
+#include <QScreen>
+#include <QSettings>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int size = 10;
+constexpr unsigned seed = 11;
+
+void xdotool(const QStringList &arguments)
+{
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
+}
+
+// What the X server shows of a widget.
+QImage onScreen(const QWidget *widget)
+{
+    const QPoint topLeft = widget->mapToGlobal(QPoint());
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, topLeft.x(), topLeft.y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Waits until the server has drawn what the program painted.
+void settle()
+{
+    QTest::qWait(300);
+}
+
+void keepScreenshot(const QWidget &window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TALLYWEFT_SCREENSHOTS");
+    if (!folder.isEmpty())
+        QVERIFY(onScreen(&window).save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+class tst_playhelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void finishedCluesKeysAndHint();
+
+private:
+    QTemporaryDir configHome;
+};
+
+void tst_playhelp::initTestCase()
+{
+    QVERIFY(configHome.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
+    QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QSettings().setValue(QStringLiteral("grey finished clues"), 1);
+}
+
+void tst_playhelp::finishedCluesKeysAndHint()
+{
+    MainWindow window;
+    window.move(0, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    randomsource::shared().seed(seed);
+    auto answered = whenModal<dimensionDialog>([](dimensionDialog *dialog) {
+        dialog->findChild<QSpinBox *>(QStringLiteral("columnsBox"))->setValue(size);
+        dialog->findChild<QSpinBox *>(QStringLiteral("rowsBox"))->setValue(size);
+        dialog->accept();
+    });
+    window.findChild<QAction *>(QStringLiteral("newGameAction"))->trigger();
+    QVERIFY(*answered);
+    randomsource::shared().seed(seed);
+    const std::vector<linemask> solution = acceptPuzzle(size, size)->solution();
+
+    QList<nonobutton *> cells = window.findChildren<nonobutton *>();
+    std::sort(cells.begin(), cells.end(), [](QWidget *a, QWidget *b) {
+        const QPoint pa = a->mapToGlobal(QPoint()), pb = b->mapToGlobal(QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QCOMPARE(cells.size(), size * size);
+    QList<QLabel *> rowLabels;
+    for (QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->alignment() & Qt::AlignRight)
+            rowLabels << label;
+    }
+    std::sort(rowLabels.begin(), rowLabels.end(),
+              [](QWidget *a, QWidget *b) { return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y(); });
+    QCOMPARE(rowLabels.size(), size);
+    const auto click = [](QWidget *cell, const char *button) {
+        const QPoint centre = cell->mapToGlobal(cell->rect().center());
+        xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
+                 QStringLiteral("click"), QString::fromLatin1(button)});
+    };
+
+    // The first three rows as the solution has them, by the X pointer:
+    // their clues are struck through on the screen.
+    settle();
+    const QImage before = onScreen(rowLabels.at(0));
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < size; ++column) {
+            const bool solid = (solution.at(row) >> (size - 1 - column)) & 1;
+            click(cells.at(row * size + column), solid ? "1" : "3");
+        }
+    }
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("900"), QStringLiteral("700")});
+    settle();
+    for (int row = 0; row < 3; ++row)
+        QVERIFY2(rowLabels.at(row)->text().contains(QStringLiteral("<s ")), qPrintable(rowLabels.at(row)->text()));
+    QVERIFY(!rowLabels.at(3)->text().contains(QStringLiteral("<s ")));
+    QVERIFY(onScreen(rowLabels.at(0)) != before);
+    keepScreenshot(window, QStringLiteral("finished-clues"));
+
+    // The keyboard: the first arrow shows the cursor, a frame in the
+    // highlight colour, on the cell the pointer was last on (the last one
+    // clicked); the next moves it down.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down")});
+    settle();
+    nonobutton *cursor = cells.at(3 * size + size - 1);
+    QCOMPARE(cursor->outlineColor(), cursor->palette().color(QPalette::Highlight));
+    QCOMPARE(onScreen(cursor).pixelColor(0, cursor->height() / 2), cursor->palette().color(QPalette::Highlight));
+    keepScreenshot(window, QStringLiteral("keyboard-cursor"));
+
+    // A hint: its sentence in the new bar, its cells framed on the screen
+    // in the hint colours, no cell changed.
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+h")});
+    settle();
+    auto *sentence = window.findChild<QLabel *>(QStringLiteral("hintText"));
+    QVERIFY(sentence);
+    QVERIFY2(sentence->text().startsWith(QStringLiteral("Row ")) || sentence->text().startsWith(QStringLiteral("Column ")),
+             qPrintable(sentence->text()));
+    // The whole sentence is on the screen, wrapped if need be.
+    QVERIFY(sentence->isVisible());
+    QVERIFY(sentence->height() >= sentence->heightForWidth(sentence->width()));
+    QVERIFY(window.frameGeometry().bottom() < QGuiApplication::primaryScreen()->geometry().bottom());
+    keepScreenshot(window, QStringLiteral("hint"));
+    int framed = 0;
+    for (nonobutton *cell : cells) {
+        if (!cell->outlineColor().isValid() || cell == cursor)
+            continue;
+        ++framed;
+        QCOMPARE(onScreen(cell).pixelColor(0, cell->height() / 2), cell->outlineColor());
+    }
+    QVERIFY(framed > 0);
+}
+
+QTEST_MAIN(tst_playhelp)
+#include "tst_playhelp.moc"
