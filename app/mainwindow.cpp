@@ -3,10 +3,14 @@
 #include "dimensiondialog.h"
 #include "nonobutton_base.h"
 #include "nonogame.h"
+#include "nonopuzzle.h"
 #include "settingsdialog.h"
 #include "settingsstore.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -85,6 +89,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
     restartAction->setEnabled(false);
     hintAction->setEnabled(false);
+    copyCodeAction->setEnabled(false);
     solutionShown = false;
 }
 
@@ -110,6 +115,14 @@ void MainWindow::createMenus()
     hintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(hintAction, &QAction::triggered, this, [this] { showHint(); });
     gameMenu->addAction(hintAction);
+    copyCodeAction = new QAction(tr("&Copy puzzle code"), this);
+    copyCodeAction->setObjectName(QStringLiteral("copyCodeAction"));
+    connect(copyCodeAction, &QAction::triggered, this, [this] { copyPuzzleCode(); });
+    gameMenu->addAction(copyCodeAction);
+    openCodeAction = new QAction(tr("&Open puzzle code..."), this);
+    openCodeAction->setObjectName(QStringLiteral("openCodeAction"));
+    connect(openCodeAction, &QAction::triggered, this, [this] { openPuzzleCode(); });
+    gameMenu->addAction(openCodeAction);
     quitAction = new QAction(tr("&Quit"), this);
     quitAction->setObjectName(QStringLiteral("quitAction"));
     connect(quitAction, &QAction::triggered, this, &MainWindow::quit);
@@ -411,8 +424,14 @@ void MainWindow::newGame()
     game->startGame(gameColumns, gameRows);
     boardView->widget()->show();
     QGuiApplication::restoreOverrideCursor();
+    gameStarted();
+}
 
+// The controls of a game that has just begun.
+void MainWindow::gameStarted()
+{
     restartAction->setEnabled(true);
+    copyCodeAction->setEnabled(true);
     hintAction->setEnabled(true);
     if (hintLabel)
         hintLabel->clear();
@@ -420,6 +439,56 @@ void MainWindow::newGame()
     solutionButton->setText(tr("Show solution"));
     solutionShown = false;
     fitToContent();
+}
+
+void MainWindow::copyPuzzleCode()
+{
+    QGuiApplication::clipboard()->setText(game->puzzleCode());
+}
+
+// A code that does not read, or names no puzzle the game would make, is
+// refused with what is wrong with it, and the running game goes on.
+void MainWindow::openPuzzleCode()
+{
+    if (game->isRunning() && !confirm(tr("A game is running. Quit game and start new?")))
+        return;
+    bool entered = false;
+    const QString text = QInputDialog::getText(this, tr("Open puzzle code"), tr("Puzzle code:"), QLineEdit::Normal,
+                                               QString(), &entered);
+    if (!entered)
+        return;
+    decodedpuzzle decoded = puzzleFromCode(text.toStdString());
+    if (decoded.error != codeerror::none) {
+        QMessageBox box;
+        box.setIcon(QMessageBox::Warning);
+        box.setText(codeErrorText(decoded.error));
+        box.exec();
+        return;
+    }
+    boardView->widget()->hide();
+    game->startPuzzle(std::move(decoded.puzzle));
+    boardView->widget()->show();
+    gameStarted();
+}
+
+QString MainWindow::codeErrorText(codeerror error)
+{
+    switch (error) {
+    case codeerror::malformed:
+        return tr("This is not a puzzle code. A code looks like 15x20-0884B9F-G.");
+    case codeerror::badcharacter:
+        return tr("This puzzle code holds a character that no code has.");
+    case codeerror::sizeoutofrange:
+        return tr("This puzzle code names a size outside 3 to 30.");
+    case codeerror::stateoutofrange:
+    case codeerror::wrongcheck:
+        return tr("This puzzle code has a typo: its last character does not match the rest.");
+    case codeerror::notaccepted:
+        return tr("This puzzle code names no puzzle that this game makes.");
+    case codeerror::none:
+        break;
+    }
+    return QString();
 }
 
 void MainWindow::restartGame()

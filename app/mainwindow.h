@@ -2,6 +2,7 @@
 #define MAINWINDOW_H
 
 #include "displaysettings.h"
+#include "puzzlecode.h"
 
 #include <QMainWindow>
 
@@ -66,6 +67,10 @@ private:
     // Asks an OK/Cancel question with Cancel as default; true only for OK.
     bool confirm(const QString &question);
     void showHint();
+    void gameStarted();
+    void copyPuzzleCode();
+    void openPuzzleCode();
+    static QString codeErrorText(codeerror error);
 
     int defaultWidth = 20;
     int defaultHeight = 20;
@@ -83,6 +88,8 @@ private:
     QAction *restartAction = nullptr;
     QAction *settingsAction = nullptr;
     QAction *hintAction = nullptr;
+    QAction *copyCodeAction = nullptr;
+    QAction *openCodeAction = nullptr;
     QAction *quitAction = nullptr;
     QMenu *helpMenu = nullptr;
     QAction *helpAction = nullptr;

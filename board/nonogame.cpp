@@ -3,6 +3,7 @@
 #include "acceptance.h"
 #include "finishedclues.h"
 #include "hinttext.h"
+#include "puzzlecode.h"
 #include "nonobutton.h"
 
 #include <QApplication>
@@ -151,7 +152,21 @@ void nonogame::startGame(int columns, int rows)
         clearBoard();
     emit setUndo(false);
     emit setRedo(false);
-    buildBoard(columns, rows);
+    buildBoard(acceptPuzzle(columns, rows));
+}
+
+void nonogame::startPuzzle(std::unique_ptr<nonopuzzle> accepted)
+{
+    if (puzzle)
+        clearBoard();
+    emit setUndo(false);
+    emit setRedo(false);
+    buildBoard(std::move(accepted));
+}
+
+QString nonogame::puzzleCode() const
+{
+    return puzzle ? QString::fromStdString(puzzleCodeOf(*puzzle)) : QString();
 }
 
 void nonogame::restart()
@@ -495,7 +510,7 @@ void nonogame::clearBoard()
     cellButtons.clear();
 }
 
-void nonogame::buildBoard(int columns, int rows)
+void nonogame::buildBoard(std::unique_ptr<nonopuzzle> accepted)
 {
     clearLayout();
     hoverPosition = -1;
@@ -508,7 +523,9 @@ void nonogame::buildBoard(int columns, int rows)
     if (hostLayout)
         hostLayout->setEnabled(false);
 
-    puzzle = acceptPuzzle(columns, rows);
+    puzzle = std::move(accepted);
+    const int columns = int(puzzle->columnClues().size());
+    const int rows = int(puzzle->rowClues().size());
     model.start(columns, rows, puzzle->solution());
     columnClueLists = &puzzle->columnClues();
     rowClueLists = &puzzle->rowClues();

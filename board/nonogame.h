@@ -42,6 +42,10 @@ public:
     // Tears the current game down and builds a new one.
     // Precondition: 3 <= columns, rows <= 30.
     void startGame(int columns, int rows);
+    // The same on a puzzle made elsewhere, from a puzzle code say.
+    void startPuzzle(std::unique_ptr<nonopuzzle> accepted);
+    // The code that makes the current puzzle again; empty before the first game.
+    QString puzzleCode() const;
     void restart();
     void undo();
     void redo();
@@ -87,7 +91,7 @@ private:
     void colorCell(int position, cellLook look, bool highlighted);
     void refreshCells();
     void clearBoard();
-    void buildBoard(int columns, int rows);
+    void buildBoard(std::unique_ptr<nonopuzzle> accepted);
     void clearLayout();
     void fixClueSizes();
     void highlightLines(int row, int column, bool on);

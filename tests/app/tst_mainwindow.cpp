@@ -5,6 +5,9 @@
 #include "settingsdialog.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QRegularExpression>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -76,6 +79,9 @@ private slots:
     void undoRedoKeys();
     void solvingShowsWellDone();
     void keyboardPlaysTheBoard();
+    void puzzleCodeMakesTheSamePuzzle();
+    void badPuzzleCodeChangesNothing_data();
+    void badPuzzleCodeChangesNothing();
     void hintGoesBelowTheBoard();
     void helpOpensOneWindowPerCall();
     void aboutNamesProgramAndVersion();
@@ -249,7 +255,10 @@ void tst_mainwindow::firstStartState()
     }
     for (QAction *item : menus.at(1)->menu()->actions())
         helpItems << item->text();
-    QCOMPARE(gameItems, QStringList({"&New game", "&Restart game", "&Settings", "&Hint", "&Quit"}));
+    QCOMPARE(gameItems, QStringList({"&New game", "&Restart game", "&Settings", "&Hint", "&Copy puzzle code",
+                                     "&Open puzzle code...", "&Quit"}));
+    QVERIFY(!child<QAction>(window, "copyCodeAction")->isEnabled());
+    QVERIFY(child<QAction>(window, "openCodeAction")->isEnabled());
     QVERIFY(!child<QAction>(window, "hintAction")->isEnabled());
     QVERIFY(!window.findChild<QLabel *>(QStringLiteral("hintText")));
     QCOMPARE(helpItems, QStringList({"&Help", "&About"}));
@@ -860,6 +869,103 @@ void tst_mainwindow::undoRedoKeys()
     QTest::keyClick(&window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(painted(cell, storedSolid), solidAfter);
     QCOMPARE(painted(cell, storedUndecided), !solidAfter);
+}
+
+// The clue texts of a window's board, columns then rows.
+static QStringList clueTexts(MainWindow &window)
+{
+    QList<QLabel *> labels = window.findChild<QWidget *>(QStringLiteral("boardView"))->findChildren<QLabel *>();
+    std::sort(labels.begin(), labels.end(), [](QWidget *a, QWidget *b) {
+        const QPoint pa = a->mapTo(a->window(), QPoint()), pb = b->mapTo(b->window(), QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QStringList texts;
+    for (QLabel *label : labels)
+        texts << label->text();
+    return texts;
+}
+
+// Opens text as a puzzle code in window, answering the question about a
+// running game with OK; returns the warning, when one is expected. (A
+// watcher left waiting for a warning that never comes would answer the
+// next test's question.)
+static QString openCode(MainWindow &window, const QString &text, bool running, bool warned)
+{
+    auto warning = std::make_shared<QString>();
+    const auto enterCode = [text, warning, warned] {
+        whenModal<QInputDialog>([text, warning, warned](QInputDialog *dialog) {
+            if (warned) {
+                whenModal<QMessageBox>([warning](QMessageBox *box) {
+                    *warning = box->text();
+                    box->accept();
+                });
+            }
+            dialog->setTextValue(text);
+            dialog->accept();
+        });
+    };
+    if (running) {
+        whenModal<QMessageBox>([enterCode](QMessageBox *box) {
+            enterCode();
+            box->button(QMessageBox::Ok)->click();
+        });
+    } else {
+        enterCode();
+    }
+    child<QAction>(window, "openCodeAction")->trigger();
+    return *warning;
+}
+
+void tst_mainwindow::puzzleCodeMakesTheSamePuzzle()
+{
+    MainWindow first;
+    startGame(first, 7, 5);
+    QVERIFY(child<QAction>(first, "copyCodeAction")->isEnabled());
+    child<QAction>(first, "copyCodeAction")->trigger();
+    const QString code = QGuiApplication::clipboard()->text();
+    QVERIFY2(QRegularExpression(QStringLiteral("^7x5-[0-9A-Z]{7}-[0-9A-Z]$")).match(code).hasMatch(), qPrintable(code));
+
+    // Another window, with a game of its own running, opens the code,
+    // typed in lower case with spaces around it.
+    MainWindow second;
+    startGame(second, 4, 4);
+    openCode(second, QStringLiteral("  ") + code.toLower() + QStringLiteral(" "), true, false);
+    QCOMPARE(cells(second).size(), 35);
+    QCOMPARE(clueTexts(second), clueTexts(first));
+    QVERIFY(second.findChild<QAction *>(QStringLiteral("restartAction"))->isEnabled());
+    QVERIFY(!child<QPushButton>(second, "undoButton")->isEnabled());
+    child<QAction>(second, "copyCodeAction")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), code);
+}
+
+void tst_mainwindow::badPuzzleCodeChangesNothing_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("warning");
+
+    const QString typo = QStringLiteral("This puzzle code has a typo: its last character does not match the rest.");
+    QTest::newRow("not a code") << "hello" << "This is not a puzzle code. A code looks like 15x20-0884B9F-G.";
+    QTest::newRow("empty") << "" << "This is not a puzzle code. A code looks like 15x20-0884B9F-G.";
+    QTest::newRow("letter I") << "15x20-0884I9F-G" << "This puzzle code holds a character that no code has.";
+    QTest::newRow("size 2") << "2x20-0884B9F-G" << "This puzzle code names a size outside 3 to 30.";
+    QTest::newRow("typo") << "15x20-0884B9E-G" << typo;
+}
+
+void tst_mainwindow::badPuzzleCodeChangesNothing()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, warning);
+    writeColours();
+    MainWindow window;
+    startGame(window, 4, 4);
+    nonobutton *cell = cells(window).at(5);
+    QMetaObject::invokeMethod(cell, "solid");
+    const QStringList clues = clueTexts(window);
+    QCOMPARE(openCode(window, code, true, true), warning);
+    QCOMPARE(cells(window).size(), 16);
+    QCOMPARE(clueTexts(window), clues);
+    QVERIFY(painted(cell, storedSolid));
+    QVERIFY(child<QPushButton>(window, "undoButton")->isEnabled());
 }
 
 void tst_mainwindow::keyboardPlaysTheBoard()
