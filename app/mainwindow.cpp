@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "dimensiondialog.h"
+#include "gamestore.h"
 #include "nonobutton_base.h"
 #include "nonogame.h"
 #include "nonopuzzle.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QGridLayout>
@@ -90,6 +92,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     restartAction->setEnabled(false);
     hintAction->setEnabled(false);
     copyCodeAction->setEnabled(false);
+    const std::optional<savedgame> saved = gameStore::load();
+    continueAction->setEnabled(saved && !saved->game.solved);
+    connect(game.get(), &nonogame::gameChanged, this, [this] { saveGame(); });
     solutionShown = false;
 }
 
@@ -123,6 +128,10 @@ void MainWindow::createMenus()
     openCodeAction->setObjectName(QStringLiteral("openCodeAction"));
     connect(openCodeAction, &QAction::triggered, this, [this] { openPuzzleCode(); });
     gameMenu->addAction(openCodeAction);
+    continueAction = new QAction(tr("Con&tinue last game"), this);
+    continueAction->setObjectName(QStringLiteral("continueAction"));
+    connect(continueAction, &QAction::triggered, this, [this] { continueLastGame(); });
+    gameMenu->addAction(continueAction);
     quitAction = new QAction(tr("&Quit"), this);
     quitAction->setObjectName(QStringLiteral("quitAction"));
     connect(quitAction, &QAction::triggered, this, &MainWindow::quit);
@@ -403,6 +412,7 @@ void MainWindow::toggleSolution()
         solutionButton->setText(tr("Hide solution"));
     }
     solutionShown = !solutionShown;
+    saveGame();
 }
 
 // The dialog's result is not looked at: closing it in any way starts a game
@@ -420,6 +430,7 @@ void MainWindow::newGame()
     // Built out of sight: widgets put in a shown board would each show only
     // later, from the event loop, and until then the board's size leaves
     // them out. Shown again, the board shows them all at once.
+    solutionShown = false;
     boardView->widget()->hide();
     game->startGame(gameColumns, gameRows);
     boardView->widget()->show();
@@ -437,7 +448,8 @@ void MainWindow::gameStarted()
         hintLabel->clear();
     solutionButton->setEnabled(true);
     solutionButton->setText(tr("Show solution"));
-    solutionShown = false;
+    // The game on the board is the kept one now.
+    continueAction->setEnabled(false);
     fitToContent();
 }
 
@@ -465,10 +477,49 @@ void MainWindow::openPuzzleCode()
         box.exec();
         return;
     }
+    solutionShown = false;
     boardView->widget()->hide();
     game->startPuzzle(std::move(decoded.puzzle));
     boardView->widget()->show();
     gameStarted();
+}
+
+// A kept game that reads but cannot be played (its code does not make its
+// puzzle) is set aside as one that does not read would have been.
+void MainWindow::continueLastGame()
+{
+    if (game->isRunning() && !confirm(tr("A game is running. Quit game and start new?")))
+        return;
+    continueAction->setEnabled(false);
+    const std::optional<savedgame> saved = gameStore::load();
+    solutionShown = false;
+    boardView->widget()->hide();
+    const bool continued = saved && game->continueGame(*saved);
+    boardView->widget()->show();
+    if (!continued) {
+        if (saved)
+            gameStore::setAside();
+        QMessageBox box;
+        box.setIcon(QMessageBox::Warning);
+        box.setText(tr("The last game could not be read. The file was kept aside, unchanged, beside %1.")
+                        .arg(QDir::toNativeSeparators(gameStore::filePath())));
+        box.exec();
+        return;
+    }
+    gameStarted();
+    if (saved->solutionShown)
+        toggleSolution();
+    if (saved->game.solved) {
+        solutionButton->setEnabled(false);
+        hintAction->setEnabled(false);
+    }
+}
+
+void MainWindow::saveGame()
+{
+    savedgame saved = game->savedGame();
+    saved.solutionShown = solutionShown;
+    gameStore::save(saved);
 }
 
 QString MainWindow::codeErrorText(codeerror error)

@@ -70,6 +70,9 @@ private:
     void gameStarted();
     void copyPuzzleCode();
     void openPuzzleCode();
+    void continueLastGame();
+    // Keeps the game on the board on disk.
+    void saveGame();
     static QString codeErrorText(codeerror error);
 
     int defaultWidth = 20;
@@ -90,6 +93,7 @@ private:
     QAction *hintAction = nullptr;
     QAction *copyCodeAction = nullptr;
     QAction *openCodeAction = nullptr;
+    QAction *continueAction = nullptr;
     QAction *quitAction = nullptr;
     QMenu *helpMenu = nullptr;
     QAction *helpAction = nullptr;

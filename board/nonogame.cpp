@@ -148,14 +148,16 @@ bool nonogame::isRunning() const
 
 void nonogame::startGame(int columns, int rows)
 {
-    if (puzzle)
-        clearBoard();
-    emit setUndo(false);
-    emit setRedo(false);
-    buildBoard(acceptPuzzle(columns, rows));
+    startPuzzle(acceptPuzzle(columns, rows));
 }
 
 void nonogame::startPuzzle(std::unique_ptr<nonopuzzle> accepted)
+{
+    beginGame(std::move(accepted));
+    emit gameChanged();
+}
+
+void nonogame::beginGame(std::unique_ptr<nonopuzzle> accepted)
 {
     if (puzzle)
         clearBoard();
@@ -169,6 +171,41 @@ QString nonogame::puzzleCode() const
     return puzzle ? QString::fromStdString(puzzleCodeOf(*puzzle)) : QString();
 }
 
+savedgame nonogame::savedGame() const
+{
+    savedgame saved;
+    saved.game = model.snapshot();
+    saved.columnClues = puzzle->columnClues();
+    saved.rowClues = puzzle->rowClues();
+    saved.code = puzzleCodeOf(*puzzle);
+    return saved;
+}
+
+bool nonogame::continueGame(const savedgame &saved)
+{
+    decodedpuzzle decoded = puzzleFromCode(saved.code);
+    if (decoded.error != codeerror::none || decoded.puzzle->solution() != saved.game.solution
+        || decoded.puzzle->columnClues() != saved.columnClues || decoded.puzzle->rowClues() != saved.rowClues)
+        return false;
+    gamemodel restored;
+    if (!restored.restore(saved.game))
+        return false;
+    // The kept game is told to change only once it is whole again.
+    beginGame(std::move(decoded.puzzle));
+    model.restore(saved.game);
+    refreshCells();
+    if (greyFinished)
+        showAllFinishedClues();
+    if (!model.isRunning()) {
+        for (auto *button : cellButtons)
+            button->setEnabled(false);
+    }
+    emit setUndo(model.canUndo());
+    emit setRedo(model.canRedo());
+    emit gameChanged();
+    return true;
+}
+
 void nonogame::restart()
 {
     model.restart();
@@ -177,6 +214,7 @@ void nonogame::restart()
         colorCell(position, cellLook::undecided, false);
     if (greyFinished)
         showAllFinishedClues();
+    emit gameChanged();
 }
 
 void nonogame::undo()
@@ -188,6 +226,7 @@ void nonogame::undo()
     if (step->changed)
         showCell(step->applied.position);
     emit setUndo(model.canUndo());
+    emit gameChanged();
 }
 
 void nonogame::redo()
@@ -199,6 +238,7 @@ void nonogame::redo()
     if (step->changed)
         showCell(step->applied.position);
     emit setRedo(model.canRedo());
+    emit gameChanged();
 }
 
 void nonogame::showSolution()
@@ -260,10 +300,14 @@ void nonogame::hoverTo(int position)
 // a drag from another program later on must not continue it.
 void nonogame::checkSolution()
 {
-    if (!model.checkSolved())
+    if (!model.checkSolved()) {
+        emit gameChanged();
         return;
+    }
     for (auto *button : cellButtons)
         button->setEnabled(false);
+    // Kept before the message, which waits for the player.
+    emit gameChanged();
     emit solved();
 }
 

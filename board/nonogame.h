@@ -5,6 +5,7 @@
 #include "cluetypes.h"
 #include "gamemodel.h"
 #include "hint.h"
+#include "savedgame.h"
 
 #include <QColor>
 #include <QObject>
@@ -46,6 +47,14 @@ public:
     void startPuzzle(std::unique_ptr<nonopuzzle> accepted);
     // The code that makes the current puzzle again; empty before the first game.
     QString puzzleCode() const;
+    // The game as it stands, for keeping on disk (the solution display is
+    // the caller's). Precondition: a game was started.
+    savedgame savedGame() const;
+    // Brings a kept game back: its puzzle, made again from its code, every
+    // cell, both histories and, if it was solved, the finished board. A
+    // game whose code does not make its solution again, or that the rules
+    // cannot hold, changes nothing and returns false.
+    bool continueGame(const savedgame &saved);
     void restart();
     void undo();
     void redo();
@@ -74,6 +83,9 @@ signals:
     void solved();
     void setUndo(bool status);
     void setRedo(bool status);
+    // After every stroke, undo, redo, restart and new game: what is worth
+    // keeping has changed.
+    void gameChanged();
 
 private slots:
     void leftClicked(int position);
@@ -91,6 +103,8 @@ private:
     void colorCell(int position, cellLook look, bool highlighted);
     void refreshCells();
     void clearBoard();
+    // Tears the current game down and builds one on accepted.
+    void beginGame(std::unique_ptr<nonopuzzle> accepted);
     void buildBoard(std::unique_ptr<nonopuzzle> accepted);
     void clearLayout();
     void fixClueSizes();

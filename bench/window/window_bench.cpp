@@ -7,7 +7,7 @@
 // single repaint of the window seen during the benchmark (a stroke included).
 //
 // Run under an X server with the xcb platform, with settings of its own:
-//   XDG_CONFIG_HOME=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1200x24"
+//   XDG_CONFIG_HOME=$(mktemp -d) XDG_DATA_HOME=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1200x24"
 //     ./build/bench/window/window_bench
 
 #include "mainwindow.h"

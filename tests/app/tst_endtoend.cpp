@@ -255,6 +255,7 @@ void tst_endtoend::init()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), configHome.path() + QStringLiteral("/data"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     game.setProcessEnvironment(environment);
     game.setProcessChannelMode(QProcess::ForwardedChannels);

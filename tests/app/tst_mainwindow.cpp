@@ -1,4 +1,5 @@
 #include "dimensiondialog.h"
+#include "gamestore.h"
 #include "mainwindow.h"
 #include "modalwatch.h"
 #include "nonobutton.h"
@@ -11,6 +12,8 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
@@ -79,6 +82,9 @@ private slots:
     void undoRedoKeys();
     void solvingShowsWellDone();
     void keyboardPlaysTheBoard();
+    void lastGameContinues();
+    void unreadableGameIsSetAside_data();
+    void unreadableGameIsSetAside();
     void puzzleCodeMakesTheSamePuzzle();
     void badPuzzleCodeChangesNothing_data();
     void badPuzzleCodeChangesNothing();
@@ -119,6 +125,8 @@ void tst_mainwindow::initTestCase()
 {
     QVERIFY(configHome.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    // The game is kept in the data folder: a folder of the test's own too.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(configHome.path() + QStringLiteral("/data")));
     QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
     QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
     QCOMPARE(QSettings().fileName(), confPath());
@@ -127,6 +135,7 @@ void tst_mainwindow::initTestCase()
 void tst_mainwindow::init()
 {
     QFile::remove(confPath());
+    QFile::remove(gameStore::filePath());
 }
 
 // Help windows have no parent; they are not left for the next test.
@@ -256,7 +265,7 @@ void tst_mainwindow::firstStartState()
     for (QAction *item : menus.at(1)->menu()->actions())
         helpItems << item->text();
     QCOMPARE(gameItems, QStringList({"&New game", "&Restart game", "&Settings", "&Hint", "&Copy puzzle code",
-                                     "&Open puzzle code...", "&Quit"}));
+                                     "&Open puzzle code...", "Con&tinue last game", "&Quit"}));
     QVERIFY(!child<QAction>(window, "copyCodeAction")->isEnabled());
     QVERIFY(child<QAction>(window, "openCodeAction")->isEnabled());
     QVERIFY(!child<QAction>(window, "hintAction")->isEnabled());
@@ -966,6 +975,84 @@ void tst_mainwindow::badPuzzleCodeChangesNothing()
     QCOMPARE(clueTexts(window), clues);
     QVERIFY(painted(cell, storedSolid));
     QVERIFY(child<QPushButton>(window, "undoButton")->isEnabled());
+}
+
+// A game kept on disk after every change comes back in a new window as it
+// was: marks, both histories and the solution shown.
+void tst_mainwindow::lastGameContinues()
+{
+    writeColours();
+    QStringList clues;
+    {
+        MainWindow first;
+        QVERIFY(!child<QAction>(first, "continueAction")->isEnabled());
+        startGame(first, 6, 5);
+        clues = clueTexts(first);
+        const QList<nonobutton *> board = cells(first);
+        for (const int position : {0, 7, 8})
+            QTest::mouseClick(board.at(position), Qt::LeftButton);
+        QTest::mouseClick(board.at(3), Qt::RightButton);
+        QTest::keyClick(&first, Qt::Key_Z, Qt::ControlModifier);
+        child<QPushButton>(first, "solutionButton")->click();
+        // Closed without a word: what is on disk is all there is.
+    }
+    QVERIFY(QFile::exists(gameStore::filePath()));
+
+    MainWindow second;
+    auto *continueAction = child<QAction>(second, "continueAction");
+    QVERIFY(continueAction->isEnabled());
+    continueAction->trigger();
+    QVERIFY(!continueAction->isEnabled());
+    QCOMPARE(clueTexts(second), clues);
+    QCOMPARE(child<QPushButton>(second, "solutionButton")->text(), QStringLiteral("Hide solution"));
+    QVERIFY(child<QPushButton>(second, "undoButton")->isEnabled());
+    QVERIFY(child<QPushButton>(second, "redoButton")->isEnabled());
+    child<QPushButton>(second, "solutionButton")->click();
+    const QList<nonobutton *> board = cells(second);
+    QCOMPARE(board.size(), 30);
+    for (int position = 0; position < 30; ++position)
+        QCOMPARE(painted(board.at(position), storedSolid), position == 0 || position == 7 || position == 8);
+    QTest::keyClick(&second, Qt::Key_Z, Qt::ControlModifier, 0);
+    QVERIFY(painted(board.at(8), storedUndecided));
+    QTest::keyClick(&second, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&second, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(painted(board.at(3), storedBlank));
+    QVERIFY(!child<QPushButton>(second, "redoButton")->isEnabled());
+}
+
+void tst_mainwindow::unreadableGameIsSetAside_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a game") << QByteArray("[General]\nwidth=7\n");
+    QTest::newRow("newer version") << QByteArray("tallyweft-game 2\nsize 3 3\n");
+    QTest::newRow("truncated") << QByteArray("tallyweft-game 1\nsize 5 5\ncode\nsolution\n#....\n");
+    QTest::newRow("binary") << QByteArray("\0\xff\xfe tallyweft-game 1\n", 20);
+    QTest::newRow("larger than a game") << QByteArray(2 * 1024 * 1024, '#');
+}
+
+// The game starts as it would without the file, which is kept aside,
+// byte for byte, for the player.
+void tst_mainwindow::unreadableGameIsSetAside()
+{
+    QFETCH(QByteArray, contents);
+    QVERIFY(QDir().mkpath(QFileInfo(gameStore::filePath()).path()));
+    QFile::remove(gameStore::filePath() + QStringLiteral(".damaged"));
+    {
+        QFile file(gameStore::filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), qint64(contents.size()));
+    }
+    MainWindow window;
+    QVERIFY(!child<QAction>(window, "continueAction")->isEnabled());
+    QVERIFY(cells(window).isEmpty());
+    QVERIFY(!QFile::exists(gameStore::filePath()));
+    QFile aside(gameStore::filePath() + QStringLiteral(".damaged"));
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), contents);
+    startGame(window, 3, 3);
+    QVERIFY(QFile::exists(gameStore::filePath()));
 }
 
 void tst_mainwindow::keyboardPlaysTheBoard()

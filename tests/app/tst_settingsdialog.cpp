@@ -52,6 +52,8 @@ void tst_settingsdialog::initTestCase()
 {
     QVERIFY(configHome.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    // The game is kept in the data folder: a folder of the test's own too.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(configHome.path() + QStringLiteral("/data")));
 }
 
 displaySettings tst_settingsdialog::sample()

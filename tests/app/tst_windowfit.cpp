@@ -46,6 +46,8 @@ void tst_windowfit::initTestCase()
 {
     QVERIFY(configHome.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    // The game is kept in the data folder: a folder of the test's own too.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(configHome.path() + QStringLiteral("/data")));
     QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
     QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));

@@ -96,6 +96,8 @@ void tst_soak::initTestCase()
 {
     QVERIFY(configHome.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    // The game is kept in the data folder: a folder of the test's own too.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(configHome.path() + QStringLiteral("/data")));
     QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
     QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
     testLibHandler = qInstallMessageHandler(dropSizeHintWarnings);
