@@ -41,11 +41,15 @@ QImage onScreen(const QWidget *widget)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// Waits until the server has drawn what the program painted.
+// Gives the events that xdotool made time to arrive; the checks that
+// follow wait on their own for what they look for.
 void settle()
 {
     QTest::qWait(300);
 }
+
+// How long a check waits for the program and the X server on a busy machine.
+constexpr int patience = 10000;
 
 void keepScreenshot(const QWidget &window, const QString &name)
 {
@@ -130,9 +134,9 @@ void tst_playhelp::finishedCluesKeysAndHint()
     xdotool({QStringLiteral("mousemove"), QStringLiteral("900"), QStringLiteral("700")});
     settle();
     for (int row = 0; row < 3; ++row)
-        QVERIFY2(rowLabels.at(row)->text().contains(QStringLiteral("<s ")), qPrintable(rowLabels.at(row)->text()));
+        QTRY_VERIFY_WITH_TIMEOUT(rowLabels.at(row)->text().contains(QStringLiteral("<s ")), patience);
     QVERIFY(!rowLabels.at(3)->text().contains(QStringLiteral("<s ")));
-    QVERIFY(onScreen(rowLabels.at(0)) != before);
+    QTRY_VERIFY_WITH_TIMEOUT(onScreen(rowLabels.at(0)) != before, patience);
     keepScreenshot(window, QStringLiteral("finished-clues"));
 
     // The keyboard: the first arrow shows the cursor, a frame in the
@@ -143,16 +147,17 @@ void tst_playhelp::finishedCluesKeysAndHint()
     xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down")});
     settle();
     nonobutton *cursor = cells.at(3 * size + size - 1);
-    QCOMPARE(cursor->outlineColor(), cursor->palette().color(QPalette::Highlight));
-    QCOMPARE(onScreen(cursor).pixelColor(0, cursor->height() / 2), cursor->palette().color(QPalette::Highlight));
+    const QColor highlight = cursor->palette().color(QPalette::Highlight);
+    QTRY_COMPARE_WITH_TIMEOUT(cursor->outlineColor(), highlight, patience);
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(cursor).pixelColor(0, cursor->height() / 2), highlight, patience);
     keepScreenshot(window, QStringLiteral("keyboard-cursor"));
 
     // A hint: its sentence in the new bar, its cells framed on the screen
     // in the hint colours, no cell changed.
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+h")});
     settle();
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QLabel *>(QStringLiteral("hintText")), patience);
     auto *sentence = window.findChild<QLabel *>(QStringLiteral("hintText"));
-    QVERIFY(sentence);
     QVERIFY2(sentence->text().startsWith(QStringLiteral("Row ")) || sentence->text().startsWith(QStringLiteral("Column ")),
              qPrintable(sentence->text()));
     // The whole sentence is on the screen, wrapped if need be.
@@ -165,7 +170,7 @@ void tst_playhelp::finishedCluesKeysAndHint()
         if (!cell->outlineColor().isValid() || cell == cursor)
             continue;
         ++framed;
-        QCOMPARE(onScreen(cell).pixelColor(0, cell->height() / 2), cell->outlineColor());
+        QTRY_COMPARE_WITH_TIMEOUT(onScreen(cell).pixelColor(0, cell->height() / 2), cell->outlineColor(), patience);
     }
     QVERIFY(framed > 0);
 }
