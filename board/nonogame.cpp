@@ -214,7 +214,10 @@ void nonogame::restart()
         colorCell(position, cellLook::undecided, false);
     if (greyFinished)
         showAllFinishedClues();
-    emit gameChanged();
+    // A solved game is kept as it was solved; its cleared board is no game
+    // to come back to.
+    if (model.isRunning())
+        emit gameChanged();
 }
 
 void nonogame::undo()

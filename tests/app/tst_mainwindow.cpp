@@ -1158,6 +1158,19 @@ void tst_mainwindow::solvingShowsWellDone()
     QVERIFY(!solutionButton->isEnabled());
     QVERIFY(child<QAction>(window, "restartAction")->isEnabled());
 
+    // The solved game is kept as solved, even after a restart clears its
+    // board: a later window offers nothing to continue and finds no
+    // damaged file.
+    auto restarted = whenModal<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
+    child<QAction>(window, "restartAction")->trigger();
+    QVERIFY(*restarted);
+    {
+        MainWindow later;
+        QVERIFY(!child<QAction>(later, "continueAction")->isEnabled());
+    }
+    QVERIFY(QFile::exists(gameStore::filePath()));
+    QVERIFY(!QFile::exists(gameStore::filePath() + QStringLiteral(".damaged")));
+
     // No question after a solved puzzle; the new game enables the button.
     auto dimensions = whenModal<QDialog>([](QDialog *dialog) {
         QVERIFY(qobject_cast<dimensionDialog *>(dialog));
