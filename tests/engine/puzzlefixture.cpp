@@ -16,6 +16,14 @@ std::vector<linemask> gridOf(const QString &text)
 
 } // namespace
 
+linefixture::linefixture(const QString &cells)
+{
+    const std::string text = cells.toStdString();
+    length = text.size();
+    solid = maskOf(text, '#');
+    blank = maskOf(text, '-');
+}
+
 puzzlefixture::puzzlefixture(const QString &text)
     : puzzlefixture(text.section('|', 0, 0).size(), gridOf(text))
 {

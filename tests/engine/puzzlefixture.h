@@ -20,4 +20,15 @@ struct puzzlefixture
     puzzlefixture(int columns, const std::vector<linemask> &grid);
 };
 
+// One line written as text, its first cell first: "#" solid (or marked
+// solid), "-" blank, any other character unknown.
+struct linefixture
+{
+    std::uint64_t length = 0;
+    linemask solid = 0;
+    linemask blank = 0;
+
+    explicit linefixture(const QString &cells);
+};
+
 #endif

@@ -1,5 +1,6 @@
 #include "finishedclues.h"
 #include "linesolver.h"
+#include "puzzlefixture.h"
 #include "referencesolvers.h"
 
 #include <QtTest>
@@ -12,19 +13,8 @@ Q_DECLARE_METATYPE(cluelist)
 
 namespace {
 
-// Fixtures: "#" a solid mark, "-" a blank mark, "." an undecided cell.
-struct marks
-{
-    std::uint64_t length;
-    linemask solid;
-    linemask blank;
-};
-
-marks marksFrom(const QString &cells)
-{
-    const std::string text = cells.toStdString();
-    return {text.size(), maskOf(text, '#'), maskOf(text, '-')};
-}
+// Fixtures (linefixture): "#" a solid mark, "-" a blank mark, "." an
+// undecided cell.
 
 QString cellsText(std::uint64_t length, linemask solid, linemask blank)
 {
@@ -55,7 +45,7 @@ QString flagsText(const std::vector<bool> &done)
 
 // Whether some placement of the clue's blocks covers every solid mark and no
 // blank mark.
-bool somePlacementFits(const marks &line, const cluelist &clues)
+bool somePlacementFits(const linefixture &line, const cluelist &clues)
 {
     if (clues.at(0) == 0)
         return line.solid == 0;
@@ -115,7 +105,7 @@ void tst_finishedclues::finishes()
     QFETCH(cluelist, clues);
     QFETCH(QString, cells);
     QFETCH(QString, done);
-    const marks line = marksFrom(cells);
+    const linefixture line(cells);
     QVERIFY2(somePlacementFits(line, clues), "the fixture's marks must fit its clue");
     QCOMPARE(flagsText(finishedClues(line.length, line.solid, line.blank, clues)), done);
 }
@@ -141,14 +131,14 @@ void tst_finishedclues::readsContradictingMarksByTheSameRule()
     QFETCH(cluelist, clues);
     QFETCH(QString, cells);
     QFETCH(QString, done);
-    const marks line = marksFrom(cells);
+    const linefixture line(cells);
     QVERIFY2(!somePlacementFits(line, clues), "the fixture's marks must contradict its clue");
     QCOMPARE(flagsText(finishedClues(line.length, line.solid, line.blank, clues)), done);
 }
 
 void tst_finishedclues::overwritesTheCallersFlags()
 {
-    const marks line = marksFrom("#-...");
+    const linefixture line(QStringLiteral("#-..."));
     std::vector<bool> done(7, true);
     finishedClues(line.length, line.solid, line.blank, cluelist{1, 1}, done);
     QCOMPARE(flagsText(done), QStringLiteral("10"));

@@ -1,4 +1,5 @@
 #include "linesolver.h"
+#include "puzzlefixture.h"
 #include "referencesolvers.h"
 
 #include <QtTest>
@@ -18,19 +19,6 @@ cluelist cluesFrom(const QString &text)
     return clues;
 }
 
-// "#" known solid, "-" known blank, anything else unknown.
-struct knownline
-{
-    std::uint64_t length;
-    linemask solid;
-    linemask blank;
-};
-
-knownline knownFrom(const QString &cells)
-{
-    const std::string text = cells.toStdString();
-    return {text.size(), maskOf(text, '#'), maskOf(text, '-')};
-}
 
 QString render(linemask solid, linemask blank, std::uint64_t length)
 {
@@ -110,7 +98,7 @@ void tst_linesolver::deduces()
     QFETCH(QString, known);
     QFETCH(QString, expected);
     const cluelist list = cluesFrom(clues);
-    const knownline line = knownFrom(known);
+    const linefixture line(known);
     linesolver solver;
     solver.solve(line.length, line.solid, line.blank, &list);
     QCOMPARE(render(solver.solidCells(), solver.blankCells(), line.length), expected);
@@ -134,7 +122,7 @@ void tst_linesolver::contradictionMarksEverything()
     QFETCH(QString, clues);
     QFETCH(QString, known);
     const cluelist list = cluesFrom(clues);
-    const knownline line = knownFrom(known);
+    const linefixture line(known);
     linesolver solver;
     solver.solve(line.length, line.solid, line.blank, &list);
     QCOMPARE(solver.solidCells(), ~linemask(0));
