@@ -134,14 +134,36 @@ void gamemodel::restart()
     std::fill(cells.begin(), cells.end(), cellState::undecided);
 }
 
+// A puzzle from a file may have several solutions: solid marks that
+// satisfy every clue solve it, whichever solution they are. For a puzzle
+// with one solution that is the same as matching it.
 bool gamemodel::checkSolved()
 {
     endStroke();
+    bool matchesSolution = true;
+    for (int row = 0; row < rowCount && matchesSolution; ++row)
+        matchesSolution = rowMarks(row, cellState::solid) == solutionRows.at(row);
+    if (!matchesSolution && !satisfiesEveryClue())
+        return false;
+    running = false;
+    return true;
+}
+
+bool gamemodel::satisfiesEveryClue() const
+{
+    const auto rowLength = std::uint64_t(columnCount);
+    const auto columnLength = std::uint64_t(rowCount);
     for (int row = 0; row < rowCount; ++row) {
-        if (rowMarks(row, cellState::solid) != solutionRows.at(row))
+        if (cluesOf(rowMarks(row, cellState::solid), rowLength) != cluesOf(solutionRows.at(row), rowLength))
             return false;
     }
-    running = false;
+    for (int column = 0; column < columnCount; ++column) {
+        linemask solutionColumn = 0;
+        for (int row = 0; row < rowCount; ++row)
+            solutionColumn |= linemask(solidInSolution(row, column)) << (rowCount - 1 - row);
+        if (cluesOf(columnMarks(column, cellState::solid), columnLength) != cluesOf(solutionColumn, columnLength))
+            return false;
+    }
     return true;
 }
 

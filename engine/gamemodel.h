@@ -158,6 +158,8 @@ private:
     // the other.
     std::optional<historyStep> moveEntry(std::vector<undoEntry> &from, std::vector<undoEntry> &to);
     bool solidInSolution(int row, int column) const;
+    // The solid marks' runs are those of the solution in every line.
+    bool satisfiesEveryClue() const;
 
     int columnCount = 0;
     int rowCount = 0;

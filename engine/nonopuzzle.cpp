@@ -38,6 +38,14 @@ nonopuzzle::nonopuzzle(int columns, int rows, randomsource &random)
     computeClues();
 }
 
+nonopuzzle::nonopuzzle(int columns, const std::vector<linemask> &grid)
+    : columnCount(static_cast<std::uint64_t>(columns)), rowCount(grid.size()), solutionRows(grid)
+{
+    obtainTable(columnClueLists, columnCount);
+    obtainTable(rowClueLists, rowCount);
+    computeClues();
+}
+
 double nonopuzzle::cellProbability(int up, int left) const
 {
     double base;

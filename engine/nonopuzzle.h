@@ -21,6 +21,10 @@ public:
     // seeded; a source seeded with an earlier puzzle's startState() makes
     // that puzzle again.
     nonopuzzle(int columns, int rows, randomsource &random);
+    // A puzzle made elsewhere, on a given grid (one solution of a clue
+    // file's puzzle, say): its clues are the grid's own, and it has no
+    // start state. Precondition: 1 <= columns <= 63, as many rows.
+    nonopuzzle(int columns, const std::vector<linemask> &grid);
 
     // The generator's state before the first cell was drawn.
     std::uint32_t startState() const { return generatorStart; }

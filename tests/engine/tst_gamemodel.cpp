@@ -114,6 +114,8 @@ private slots:
     void undoAfterRestartMovesUnchangedEntry();
     void solvedBySolidMarksAlone_data();
     void solvedBySolidMarksAlone();
+    void anySolutionSolves_data();
+    void anySolutionSolves();
     void solutionLooks_data();
     void solutionLooks();
     void lineMarks();
@@ -314,6 +316,27 @@ void tst_gamemodel::solvedBySolidMarksAlone()
         QVERIFY(!model.undo());
         QVERIFY(!model.redo());
     }
+}
+
+// The puzzle below has two solutions, the kept one and its mirror: marks
+// that satisfy every clue solve it, whichever they are.
+void tst_gamemodel::anySolutionSolves_data()
+{
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<bool>("solved");
+
+    QTest::newRow("the kept solution") << "#--|-#-|---" << true;
+    QTest::newRow("the other solution") << "-#-|#--|---" << true;
+    QTest::newRow("right rows, wrong columns") << "#--|#--|---" << false;
+    QTest::newRow("right columns, wrong rows") << "##-|---|---" << false;
+}
+
+void tst_gamemodel::anySolutionSolves()
+{
+    QFETCH(QString, marks);
+    gamemodel model = started(QStringLiteral("#..|.#.|..."));
+    setMarks(model, marks);
+    QTEST(model.checkSolved(), "solved");
 }
 
 void tst_gamemodel::solutionLooks_data()

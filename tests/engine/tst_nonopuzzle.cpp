@@ -95,6 +95,7 @@ private slots:
     void cluesOfLine();
     void generatedPuzzlesAreConsistent();
     void sameSeedSameGrid();
+    void puzzleOnAGivenGrid();
     void printsGrid();
     void missingClueTableEndsTheProgram();
 };
@@ -296,6 +297,17 @@ void tst_nonopuzzle::missingClueTableEndsTheProgram()
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 1);
     QCOMPARE(output, QByteArray("ERROR: Malloc failed.\n"));
+}
+
+// A puzzle made elsewhere keeps its grid and takes the grid's clues.
+void tst_nonopuzzle::puzzleOnAGivenGrid()
+{
+    const std::vector<linemask> grid{maskOf("##.#"), maskOf("...."), maskOf(".###")};
+    const nonopuzzle puzzle(4, grid);
+    QCOMPARE(puzzle.solution(), grid);
+    QCOMPARE(puzzle.rowClues(), (cluetable{{2, 1}, {0}, {3}}));
+    QCOMPARE(puzzle.columnClues(), (cluetable{{1}, {1, 1}, {1}, {1, 1}}));
+    QCOMPARE(puzzle.startState(), std::uint32_t(0));
 }
 
 QTEST_APPLESS_MAIN(tst_nonopuzzle)
