@@ -1,35 +1,44 @@
 #include "mainwindow.h"
 
+#include "completesolver.h"
 #include "dimensiondialog.h"
 #include "gamestore.h"
+#include "nonfile.h"
 #include "nonobutton_base.h"
 #include "nonogame.h"
 #include "nonopuzzle.h"
 #include "settingsdialog.h"
+#include "settingsfile.h"
 #include "settingsstore.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QInputDialog>
-#include <QLineEdit>
+#include <QEventLoop>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpacerItem>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #ifndef TALLYWEFT_VERSION
@@ -92,6 +101,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     restartAction->setEnabled(false);
     hintAction->setEnabled(false);
     copyCodeAction->setEnabled(false);
+    saveFileAction->setEnabled(false);
     const std::optional<savedgame> saved = gameStore::load();
     continueAction->setEnabled(saved && !saved->game.solved);
     connect(game.get(), &nonogame::gameChanged, this, [this] { saveGame(); });
@@ -132,6 +142,14 @@ void MainWindow::createMenus()
     continueAction->setObjectName(QStringLiteral("continueAction"));
     connect(continueAction, &QAction::triggered, this, [this] { continueLastGame(); });
     gameMenu->addAction(continueAction);
+    openFileAction = new QAction(tr("Open puzzle &file..."), this);
+    openFileAction->setObjectName(QStringLiteral("openFileAction"));
+    connect(openFileAction, &QAction::triggered, this, [this] { openPuzzleFile(); });
+    gameMenu->addAction(openFileAction);
+    saveFileAction = new QAction(tr("Sa&ve puzzle file..."), this);
+    saveFileAction->setObjectName(QStringLiteral("saveFileAction"));
+    connect(saveFileAction, &QAction::triggered, this, [this] { savePuzzleFile(); });
+    gameMenu->addAction(saveFileAction);
     quitAction = new QAction(tr("&Quit"), this);
     quitAction->setObjectName(QStringLiteral("quitAction"));
     connect(quitAction, &QAction::triggered, this, &MainWindow::quit);
@@ -442,7 +460,8 @@ void MainWindow::newGame()
 void MainWindow::gameStarted()
 {
     restartAction->setEnabled(true);
-    copyCodeAction->setEnabled(true);
+    copyCodeAction->setEnabled(!game->puzzleCode().isEmpty());
+    saveFileAction->setEnabled(true);
     hintAction->setEnabled(true);
     if (hintLabel)
         hintLabel->clear();
@@ -471,15 +490,13 @@ void MainWindow::openPuzzleCode()
         return;
     decodedpuzzle decoded = puzzleFromCode(text.toStdString());
     if (decoded.error != codeerror::none) {
-        QMessageBox box;
-        box.setIcon(QMessageBox::Warning);
-        box.setText(codeErrorText(decoded.error));
-        box.exec();
+        warn(codeErrorText(decoded.error));
         return;
     }
     solutionShown = false;
     boardView->widget()->hide();
-    game->startPuzzle(std::move(decoded.puzzle));
+    const std::string code = puzzleCodeOf(*decoded.puzzle);
+    game->startPuzzle(std::move(decoded.puzzle), code);
     boardView->widget()->show();
     gameStarted();
 }
@@ -499,11 +516,8 @@ void MainWindow::continueLastGame()
     if (!continued) {
         if (saved)
             gameStore::setAside();
-        QMessageBox box;
-        box.setIcon(QMessageBox::Warning);
-        box.setText(tr("The last game could not be read. The file was kept aside, unchanged, beside %1.")
-                        .arg(QDir::toNativeSeparators(gameStore::filePath())));
-        box.exec();
+        warn(tr("The last game could not be read. The file was kept aside, unchanged, beside %1.")
+                 .arg(QDir::toNativeSeparators(gameStore::filePath())));
         return;
     }
     gameStarted();
@@ -513,6 +527,173 @@ void MainWindow::continueLastGame()
         solutionButton->setEnabled(false);
         hintAction->setEnabled(false);
     }
+}
+
+// The file dialog is window-modal and answers through a signal, so the
+// window's own event loop keeps running while the player browses.
+void MainWindow::askPuzzleFile(QFileDialog::AcceptMode mode, void (MainWindow::*chosen)(const QString &))
+{
+    auto *dialog = new QFileDialog(this, mode == QFileDialog::AcceptOpen ? tr("Open puzzle file")
+                                                                        : tr("Save puzzle file"));
+    dialog->setObjectName(QStringLiteral("puzzleFileDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog->setNameFilters({tr("Nonogram clue files (*.non)"), tr("All files (*)")});
+    dialog->setDefaultSuffix(QStringLiteral("non"));
+    connect(dialog, &QFileDialog::fileSelected, this, chosen);
+    dialog->open();
+}
+
+void MainWindow::openPuzzleFile()
+{
+    if (game->isRunning() && !confirm(tr("A game is running. Quit game and start new?")))
+        return;
+    askPuzzleFile(QFileDialog::AcceptOpen, &MainWindow::openPuzzleFileAt);
+}
+
+// A clue file is read strictly; what is wrong with it is said with its
+// line, and the running game goes on. The puzzle need not come from this
+// game, so it is solved first, on a thread of its own, while a dialog
+// offers to cancel: one without a solution is refused; one with several
+// is played, any grid that satisfies every clue solving it.
+void MainWindow::openPuzzleFileAt(const QString &path)
+{
+    QByteArray bytes;
+    nonfile file;
+    switch (settingsFile(path).read(bytes)) {
+    case settingsFile::state::read:
+        file = readNonFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        break;
+    case settingsFile::state::tooBig:
+        file.error = {nonerrorkind::toolarge, 0};
+        break;
+    case settingsFile::state::absent:
+    case settingsFile::state::unusable:
+        warn(tr("%1 cannot be read.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (file.error.kind != nonerrorkind::none) {
+        warn(tr("%1 is not a puzzle this game can open: %2")
+                 .arg(QDir::toNativeSeparators(path), clueFileErrorText(file.error)));
+        return;
+    }
+    const int columns = int(file.columnClues.size());
+    const int rows = int(file.rowClues.size());
+    if (columns < settingsStore::minimumSize || rows < settingsStore::minimumSize) {
+        warn(tr("The board shows puzzles of %1 to %2 rows and columns; this one has %3 columns and %4 rows.")
+                 .arg(settingsStore::minimumSize)
+                 .arg(settingsStore::maximumSize)
+                 .arg(columns)
+                 .arg(rows));
+        return;
+    }
+    completesolver solver(std::uint64_t(columns), std::uint64_t(rows), &file.columnClues, &file.rowClues);
+    const solveoutcome outcome = solveWithCancel(solver);
+    if (outcome == solveoutcome::cancelled)
+        return;
+    if (outcome == solveoutcome::none) {
+        warn(tr("This puzzle has no solution: no grid satisfies all of its clues."));
+        return;
+    }
+    solutionShown = false;
+    boardView->widget()->hide();
+    game->startPuzzle(std::make_unique<nonopuzzle>(columns, solver.solution()), std::string());
+    boardView->widget()->show();
+    gameStarted();
+    if (outcome == solveoutcome::several) {
+        QMessageBox box;
+        box.setText(tr("This puzzle has more than one solution. Any grid that satisfies every clue solves it."));
+        box.exec();
+    }
+}
+
+// The window takes no input meanwhile; the dialog, a window of its own,
+// shows once the search has taken a moment.
+solveoutcome MainWindow::solveWithCancel(completesolver &solver)
+{
+    std::atomic<bool> cancelled{false};
+    solver.setCancelCheck([&cancelled] { return cancelled.load(); });
+    solveoutcome outcome = solveoutcome::cancelled;
+    std::unique_ptr<QThread> worker(QThread::create([&solver, &outcome] { outcome = solver.solve(); }));
+    QProgressDialog progress(tr("Solving the puzzle..."), tr("Cancel"), 0, 0);
+    progress.setWindowTitle(tr("Open puzzle file"));
+    progress.setMinimumDuration(300);
+    connect(&progress, &QProgressDialog::canceled, this, [&cancelled] { cancelled = true; });
+    QEventLoop loop;
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    setEnabled(false);
+    progress.setValue(0);
+    // Started from within the loop: a search that ended before the loop
+    // ran would have quit a loop not yet running, which then never would.
+    QTimer::singleShot(0, &loop, [&worker] { worker->start(); });
+    loop.exec();
+    // The loop also ends when the application quits: the search stops then.
+    cancelled = true;
+    worker->wait();
+    setEnabled(true);
+    return outcome;
+}
+
+void MainWindow::savePuzzleFile()
+{
+    askPuzzleFile(QFileDialog::AcceptSave, &MainWindow::savePuzzleFileAt);
+}
+
+void MainWindow::savePuzzleFileAt(const QString &path)
+{
+    const savedgame current = game->savedGame();
+    const std::string bytes = writeNonFile(current.columnClues, current.rowClues);
+    if (!settingsFile(path).replace(QByteArray(bytes.data(), int(bytes.size()))))
+        warn(tr("The puzzle could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+void MainWindow::warn(const QString &text)
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::Warning);
+    box.setText(text);
+    box.exec();
+}
+
+QString MainWindow::clueFileErrorText(const nonerror &error)
+{
+    const QString where = error.line > 0 ? tr("line %1: ").arg(error.line) : QString();
+    switch (error.kind) {
+    case nonerrorkind::toolarge:
+        return tr("the file is larger than a clue file can be (64 KiB).");
+    case nonerrorkind::linetoolong:
+        return where + tr("the line is too long.");
+    case nonerrorkind::malformedline:
+        return where + tr("the line is neither a keyword nor a clue.");
+    case nonerrorkind::duplicate:
+        return where + tr("this was given before.");
+    case nonerrorkind::sizeoutofrange:
+        return where + tr("the size must be a number from 1 to 30.");
+    case nonerrorkind::missingwidth:
+        return where + tr("the width is missing.");
+    case nonerrorkind::missingheight:
+        return where + tr("the height is missing.");
+    case nonerrorkind::missingrows:
+        return tr("the rows section is missing.");
+    case nonerrorkind::missingcolumns:
+        return tr("the columns section is missing.");
+    case nonerrorkind::toofewclues:
+        return where + tr("this section has fewer clues than lines.");
+    case nonerrorkind::strayclue:
+        return where + tr("a clue outside a section, or one too many.");
+    case nonerrorkind::notanumber:
+        return where + tr("a clue holds something other than numbers and commas.");
+    case nonerrorkind::zerobesideblocks:
+        return where + tr("a 0 beside other numbers.");
+    case nonerrorkind::cluedoesnotfit:
+        return where + tr("the clue's runs do not fit the line.");
+    case nonerrorkind::totalsdiffer:
+        return tr("the rows and the columns have different numbers of solid cells.");
+    case nonerrorkind::none:
+        break;
+    }
+    return QString();
 }
 
 void MainWindow::saveGame()

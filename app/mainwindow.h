@@ -1,9 +1,12 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "completesolver.h"
 #include "displaysettings.h"
+#include "nonfile.h"
 #include "puzzlecode.h"
 
+#include <QFileDialog>
 #include <QMainWindow>
 
 #include <memory>
@@ -71,6 +74,17 @@ private:
     void copyPuzzleCode();
     void openPuzzleCode();
     void continueLastGame();
+    // Shows a file dialog for clue files that calls chosen with the path
+    // the player accepts.
+    void askPuzzleFile(QFileDialog::AcceptMode mode, void (MainWindow::*chosen)(const QString &));
+    void openPuzzleFile();
+    void openPuzzleFileAt(const QString &path);
+    void savePuzzleFile();
+    void savePuzzleFileAt(const QString &path);
+    // Runs the solver off the window's thread, with a dialog to cancel it.
+    solveoutcome solveWithCancel(completesolver &solver);
+    static void warn(const QString &text);
+    static QString clueFileErrorText(const nonerror &error);
     // Keeps the game on the board on disk.
     void saveGame();
     static QString codeErrorText(codeerror error);
@@ -94,6 +108,8 @@ private:
     QAction *copyCodeAction = nullptr;
     QAction *openCodeAction = nullptr;
     QAction *continueAction = nullptr;
+    QAction *openFileAction = nullptr;
+    QAction *saveFileAction = nullptr;
     QAction *quitAction = nullptr;
     QMenu *helpMenu = nullptr;
     QAction *helpAction = nullptr;

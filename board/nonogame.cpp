@@ -148,12 +148,15 @@ bool nonogame::isRunning() const
 
 void nonogame::startGame(int columns, int rows)
 {
-    startPuzzle(acceptPuzzle(columns, rows));
+    std::unique_ptr<nonopuzzle> accepted = acceptPuzzle(columns, rows);
+    const std::string newCode = puzzleCodeOf(*accepted);
+    startPuzzle(std::move(accepted), newCode);
 }
 
-void nonogame::startPuzzle(std::unique_ptr<nonopuzzle> accepted)
+void nonogame::startPuzzle(std::unique_ptr<nonopuzzle> accepted, const std::string &code)
 {
     beginGame(std::move(accepted));
+    currentCode = code;
     emit gameChanged();
 }
 
@@ -168,7 +171,7 @@ void nonogame::beginGame(std::unique_ptr<nonopuzzle> accepted)
 
 QString nonogame::puzzleCode() const
 {
-    return puzzle ? QString::fromStdString(puzzleCodeOf(*puzzle)) : QString();
+    return QString::fromStdString(currentCode);
 }
 
 savedgame nonogame::savedGame() const
@@ -177,21 +180,31 @@ savedgame nonogame::savedGame() const
     saved.game = model.snapshot();
     saved.columnClues = puzzle->columnClues();
     saved.rowClues = puzzle->rowClues();
-    saved.code = puzzleCodeOf(*puzzle);
+    saved.code = currentCode;
     return saved;
 }
 
+// A generated puzzle is made again from its code, which must give the kept
+// solution; one from a file, which has no code, on its kept solution.
 bool nonogame::continueGame(const savedgame &saved)
 {
-    decodedpuzzle decoded = puzzleFromCode(saved.code);
-    if (decoded.error != codeerror::none || decoded.puzzle->solution() != saved.game.solution
-        || decoded.puzzle->columnClues() != saved.columnClues || decoded.puzzle->rowClues() != saved.rowClues)
-        return false;
     gamemodel restored;
     if (!restored.restore(saved.game))
         return false;
+    std::unique_ptr<nonopuzzle> kept;
+    if (saved.code.empty()) {
+        kept = std::make_unique<nonopuzzle>(saved.game.columns, saved.game.solution);
+    } else {
+        decodedpuzzle decoded = puzzleFromCode(saved.code);
+        if (decoded.error != codeerror::none || decoded.puzzle->solution() != saved.game.solution)
+            return false;
+        kept = std::move(decoded.puzzle);
+    }
+    if (kept->columnClues() != saved.columnClues || kept->rowClues() != saved.rowClues)
+        return false;
     // The kept game is told to change only once it is whole again.
-    beginGame(std::move(decoded.puzzle));
+    beginGame(std::move(kept));
+    currentCode = saved.code;
     model.restore(saved.game);
     refreshCells();
     if (greyFinished)

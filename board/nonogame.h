@@ -43,9 +43,11 @@ public:
     // Tears the current game down and builds a new one.
     // Precondition: 3 <= columns, rows <= 30.
     void startGame(int columns, int rows);
-    // The same on a puzzle made elsewhere, from a puzzle code say.
-    void startPuzzle(std::unique_ptr<nonopuzzle> accepted);
-    // The code that makes the current puzzle again; empty before the first game.
+    // The same on a puzzle made elsewhere: from a puzzle code, with that
+    // code, or from a clue file, with none.
+    void startPuzzle(std::unique_ptr<nonopuzzle> accepted, const std::string &code);
+    // The code that makes the current puzzle again; empty before the first
+    // game and for a puzzle from a file.
     QString puzzleCode() const;
     // The game as it stands, for keeping on disk (the solution display is
     // the caller's). Precondition: a game was started.
@@ -123,6 +125,7 @@ private:
     int fieldSize = 20;
     bool greyFinished = false;
     std::unique_ptr<nonopuzzle> puzzle;
+    std::string currentCode;
     gamemodel model;
     bool strokeStart = false;
     paintButton strokeButton = paintButton::left; // until the first press says otherwise

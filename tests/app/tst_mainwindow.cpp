@@ -1,5 +1,6 @@
 #include "dimensiondialog.h"
 #include "gamestore.h"
+#include "nonfile.h"
 #include "mainwindow.h"
 #include "modalwatch.h"
 #include "nonobutton.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -83,6 +85,9 @@ private slots:
     void solvingShowsWellDone();
     void keyboardPlaysTheBoard();
     void lastGameContinues();
+    void puzzleFiles_data();
+    void puzzleFiles();
+    void puzzleWithSeveralSolutions();
     void unreadableGameIsSetAside_data();
     void unreadableGameIsSetAside();
     void puzzleCodeMakesTheSamePuzzle();
@@ -265,7 +270,9 @@ void tst_mainwindow::firstStartState()
     for (QAction *item : menus.at(1)->menu()->actions())
         helpItems << item->text();
     QCOMPARE(gameItems, QStringList({"&New game", "&Restart game", "&Settings", "&Hint", "&Copy puzzle code",
-                                     "&Open puzzle code...", "Con&tinue last game", "&Quit"}));
+                                     "&Open puzzle code...", "Con&tinue last game", "Open puzzle &file...",
+                                     "Sa&ve puzzle file...", "&Quit"}));
+    QVERIFY(!child<QAction>(window, "saveFileAction")->isEnabled());
     QVERIFY(!child<QAction>(window, "copyCodeAction")->isEnabled());
     QVERIFY(child<QAction>(window, "openCodeAction")->isEnabled());
     QVERIFY(!child<QAction>(window, "hintAction")->isEnabled());
@@ -1018,6 +1025,140 @@ void tst_mainwindow::lastGameContinues()
     QTest::keyClick(&second, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(painted(board.at(3), storedBlank));
     QVERIFY(!child<QPushButton>(second, "redoButton")->isEnabled());
+}
+
+// Accepts path in the file dialog that window shows for clue files.
+static bool chooseFile(MainWindow &window, const QString &path)
+{
+    // Earlier dialogs, closed, may wait for their deletion.
+    for (auto *dialog : window.findChildren<QFileDialog *>(QStringLiteral("puzzleFileDialog"))) {
+        if (dialog->isVisible()) {
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+            return true;
+        }
+    }
+    return false;
+}
+
+// Opens a clue file in window through its menu item and file dialog,
+// answering the question about the running game with OK. Gives the text of
+// the message at the end, if messaged, in message.
+static bool openFile(MainWindow &window, const QString &path, bool messaged, QString &message)
+{
+    whenModal<QMessageBox>([](QMessageBox *question) { question->button(QMessageBox::Ok)->click(); });
+    child<QAction>(window, "openFileAction")->trigger();
+    auto shown = std::make_shared<QString>();
+    if (messaged) {
+        whenModal<QMessageBox>([shown](QMessageBox *box) {
+            *shown = box->text();
+            box->accept();
+        });
+    }
+    const bool chosen = chooseFile(window, path);
+    message = *shown;
+    return chosen;
+}
+
+void tst_mainwindow::puzzleFiles_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("cellsAfter");
+
+    // A frame with a dot in the middle: one solution.
+    const QByteArray unique("width 5\nheight 5\nrows\n5\n1,1\n1,1,1\n1,1\n5\ncolumns\n5\n1,1\n1,1,1\n1,1\n5\n");
+    QTest::newRow("one solution") << unique << QString() << 25;
+    QTest::newRow("malformed")
+        << QByteArray("width 5\nheight five\n") << "%1 is not a puzzle this game can open: line 2: the size must be a number from 1 to 30." << 16;
+    QTest::newRow("no solution")
+        << QByteArray("width 3\nheight 3\nrows\n1,1\n0\n1\ncolumns\n3\n0\n0\n")
+        << "This puzzle has no solution: no grid satisfies all of its clues." << 16;
+    QTest::newRow("too small")
+        << QByteArray("width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n")
+        << "The board shows puzzles of 3 to 30 rows and columns; this one has 2 columns and 2 rows." << 16;
+}
+
+// A clue file opens as a game, or is refused with what is wrong with it,
+// the running game untouched; the puzzle saved again reads the same.
+void tst_mainwindow::puzzleFiles()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+    QFETCH(int, cellsAfter);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("puzzle.non"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    writeColours();
+    MainWindow window;
+    startGame(window, 4, 4);
+    QMetaObject::invokeMethod(cells(window).at(5), "solid");
+    QString shown;
+    QVERIFY(openFile(window, path, !message.isEmpty(), shown));
+    QCOMPARE(shown, message.contains(QStringLiteral("%1")) ? message.arg(QDir::toNativeSeparators(path)) : message);
+    QCOMPARE(cells(window).size(), cellsAfter);
+    if (!message.isEmpty()) {
+        QVERIFY(painted(cells(window).at(5), storedSolid));
+        return;
+    }
+    // A puzzle from a file has no code to copy; it saves as it was read.
+    QVERIFY(!child<QAction>(window, "copyCodeAction")->isEnabled());
+    const QString saved = folder.filePath(QStringLiteral("again"));
+    child<QAction>(window, "saveFileAction")->trigger();
+    QVERIFY(chooseFile(window, saved));
+    QFile again(saved + QStringLiteral(".non"));
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    const nonfile reread = readNonFile(again.readAll().toStdString());
+    const nonfile first = readNonFile(contents.toStdString());
+    QCOMPARE(reread.error.kind, nonerrorkind::none);
+    QVERIFY(reread.rowClues == first.rowClues);
+    QVERIFY(reread.columnClues == first.columnClues);
+
+    // Kept on disk without a code, it continues in another window.
+    QTest::mouseClick(cells(window).at(12), Qt::LeftButton);
+    const QStringList clues = clueTexts(window);
+    MainWindow later;
+    child<QAction>(later, "continueAction")->trigger();
+    QCOMPARE(clueTexts(later), clues);
+    QVERIFY(painted(cells(later).at(12), storedSolid));
+    QVERIFY(!child<QAction>(later, "copyCodeAction")->isEnabled());
+}
+
+// Rows 1, 1, 0 and columns 1, 1, 0: two grids. The game says so, and the
+// one it did not keep solves it too.
+void tst_mainwindow::puzzleWithSeveralSolutions()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("two.non"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("width 3\nheight 3\nrows\n1\n1\n0\ncolumns\n1\n1\n0\n");
+    }
+    writeColours();
+    MainWindow window;
+    startGame(window, 4, 4);
+    QMetaObject::invokeMethod(cells(window).at(0), "solid");
+    QString shown;
+    QVERIFY(openFile(window, path, true, shown));
+    QCOMPARE(shown, QStringLiteral("This puzzle has more than one solution. Any grid that satisfies every clue solves it."));
+    const QList<nonobutton *> board = cells(window);
+    QCOMPARE(board.size(), 9);
+    // The solution the game shows is one of the two; the player marks the other.
+    child<QPushButton>(window, "solutionButton")->click();
+    const bool keptIsDiagonal = painted(board.at(0), storedHintSolid);
+    child<QPushButton>(window, "solutionButton")->click();
+    const int first = keptIsDiagonal ? 1 : 0;
+    const int second = keptIsDiagonal ? 3 : 4;
+    QTest::mouseClick(board.at(first), Qt::LeftButton);
+    auto done = whenModal<QMessageBox>([](QMessageBox *box) { box->accept(); });
+    QTest::mouseClick(board.at(second), Qt::LeftButton);
+    QVERIFY(*done);
+    QVERIFY(!window.findChild<QAction *>(QStringLiteral("hintAction"))->isEnabled());
 }
 
 void tst_mainwindow::unreadableGameIsSetAside_data()
