@@ -1105,8 +1105,13 @@ void tst_mainwindow::puzzleFiles()
         QVERIFY(painted(cells(window).at(5), storedSolid));
         return;
     }
-    // A puzzle from a file has no code to copy; it saves as it was read.
+    // A puzzle from a file has no code to copy; hints work on it; it saves
+    // as it was read.
     QVERIFY(!child<QAction>(window, "copyCodeAction")->isEnabled());
+    child<QAction>(window, "hintAction")->trigger();
+    auto *sentence = window.findChild<QLabel *>(QStringLiteral("hintText"));
+    QVERIFY(sentence);
+    QVERIFY2(sentence->text().startsWith(QLatin1String("Row 1 (5):")), qPrintable(sentence->text()));
     const QString saved = folder.filePath(QStringLiteral("again"));
     child<QAction>(window, "saveFileAction")->trigger();
     QVERIFY(chooseFile(window, saved));
