@@ -795,7 +795,12 @@ void MainWindow::help()
              "right button would; hold Shift, press Space or X and move with the arrows to mark a whole stroke, which ends when<br>"
              "you let go of Shift. Hint (Ctrl+H, in the Game menu) shows where a next step can be found and why, or how many<br>"
              "marks are wrong; it changes no cell. \"Grey out finished clues\" in the settings strikes through the clue numbers<br>"
-             "your marks have settled.</p>"),
+             "your marks have settled.</p>")
+        + tr("<h2>Keeping and sharing puzzles</h2>"
+             "<p>The game on the board is kept on disk after every change: Continue last game, in the Game menu, brings it<br>"
+             "back after the game was closed. Copy puzzle code puts a short code for the puzzle on the clipboard, and Open<br>"
+             "puzzle code makes the same puzzle from it on any machine. Open puzzle file plays a puzzle from a .non clue file,<br>"
+             "made by this game or another one, and Save puzzle file writes the current puzzle's clues to such a file.</p>"),
         window));
     window->show();
 }
