@@ -618,6 +618,7 @@ solveoutcome MainWindow::solveWithCancel(completesolver &solver)
     std::unique_ptr<QThread> worker(QThread::create([&solver, &outcome] { outcome = solver.solve(); }));
     QProgressDialog progress(tr("Solving the puzzle..."), tr("Cancel"), 0, 0);
     progress.setWindowTitle(tr("Open puzzle file"));
+    progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(300);
     connect(&progress, &QProgressDialog::canceled, this, [&cancelled] { cancelled = true; });
     QEventLoop loop;

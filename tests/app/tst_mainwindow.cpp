@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -88,6 +89,7 @@ private slots:
     void puzzleFiles_data();
     void puzzleFiles();
     void puzzleWithSeveralSolutions();
+    void cancelledSearchChangesNothing();
     void unreadableGameIsSetAside_data();
     void unreadableGameIsSetAside();
     void puzzleCodeMakesTheSamePuzzle();
@@ -1164,6 +1166,27 @@ void tst_mainwindow::puzzleWithSeveralSolutions()
     QTest::mouseClick(board.at(second), Qt::LeftButton);
     QVERIFY(*done);
     QVERIFY(!window.findChild<QAction *>(QStringLiteral("hintAction"))->isEnabled());
+}
+
+// A 30 x 30 puzzle of random clues whose second solution takes the solver
+// about two seconds to find: the dialog shows, and its Cancel stops the
+// search with the running game untouched.
+void tst_mainwindow::cancelledSearchChangesNothing()
+{
+    const QString path = QFINDTESTDATA("data/long-search.non");
+    QVERIFY(!path.isEmpty());
+    writeColours();
+    MainWindow window;
+    startGame(window, 4, 4);
+    QMetaObject::invokeMethod(cells(window).at(5), "solid");
+    auto cancelled = whenModal<QProgressDialog>(
+        [](QProgressDialog *progress) { progress->findChild<QPushButton *>()->click(); });
+    QString none;
+    QVERIFY(openFile(window, path, false, none));
+    QVERIFY(*cancelled);
+    QVERIFY(window.isEnabled());
+    QCOMPARE(cells(window).size(), 16);
+    QVERIFY(painted(cells(window).at(5), storedSolid));
 }
 
 void tst_mainwindow::unreadableGameIsSetAside_data()
