@@ -1,7 +1,9 @@
 // Times the acceptance loop, one accepted puzzle per seed, and the complete
-// solver, one puzzle that line logic leaves unsolved at a time, so that the
-// per-puzzle distribution (median, p99, max) shows in the counters rather
-// than only a mean. Each benchmark runs once over its whole set.
+// solver, one puzzle that line logic leaves unsolved at a time (the game's
+// own clumpy grids, and coin-flip grids, the hardest a clue file is likely
+// to bring), so that the per-puzzle distribution (median, p99, max) shows
+// in the counters rather than only a mean. Each benchmark runs once over
+// its whole set.
 #include "acceptance.h"
 #include "completesolver.h"
 #include "nonosolver.h"
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -82,14 +85,30 @@ void acceptanceByEnumeration(benchmark::State &state)
     });
 }
 
+// Where the puzzles the complete solver is timed on come from.
+enum class searchgrids
+{
+    clumpy,    // the game's own grids: what the acceptance loop rejects
+    coinFlips, // every cell solid with probability one half: clues that leave more to search
+};
+
 // The first `count` puzzles drawn from a fixed seed that line logic alone
 // does not solve: the puzzles the complete solver has to search.
-std::vector<std::unique_ptr<nonopuzzle>> searchPuzzles(int columns, int rows, int count)
+std::vector<std::unique_ptr<nonopuzzle>> searchPuzzles(int columns, int rows, int count, searchgrids grids)
 {
     randomsource::shared().seed(seedNumber(columns * 100 + rows));
+    std::mt19937_64 coins(seedNumber(columns * 100 + rows));
     std::vector<std::unique_ptr<nonopuzzle>> puzzles;
     while (static_cast<int>(puzzles.size()) < count) {
-        auto puzzle = std::make_unique<nonopuzzle>(columns, rows);
+        std::unique_ptr<nonopuzzle> puzzle;
+        if (grids == searchgrids::clumpy) {
+            puzzle = std::make_unique<nonopuzzle>(columns, rows);
+        } else {
+            std::vector<linemask> grid(rows);
+            for (linemask &row : grid)
+                row = coins() & lowBits(columns);
+            puzzle = std::make_unique<nonopuzzle>(columns, grid);
+        }
         nonosolver logic(columns, rows, &puzzle->columnClues(), &puzzle->rowClues());
         if (!logic.solve())
             puzzles.push_back(std::move(puzzle));
@@ -103,7 +122,8 @@ void completeSolve(benchmark::State &state)
 {
     const int columns = static_cast<int>(state.range(0));
     const int rows = static_cast<int>(state.range(1));
-    const auto puzzles = searchPuzzles(columns, rows, static_cast<int>(state.range(2)));
+    const auto puzzles = searchPuzzles(columns, rows, static_cast<int>(state.range(2)),
+                                       static_cast<searchgrids>(state.range(3)));
     const int runs = 5;
     std::vector<double> micros;
     std::uint64_t guesses = 0;
@@ -160,9 +180,11 @@ BENCHMARK(acceptanceByEnumeration)
     ->Iterations(1);
 
 BENCHMARK(completeSolve)
-    ->ArgNames({"columns", "rows", "puzzles"})
-    ->Args({20, 20, 50})
-    ->Args({30, 30, 50})
+    ->ArgNames({"columns", "rows", "puzzles", "coinflips"})
+    ->Args({20, 20, 50, int(searchgrids::clumpy)})
+    ->Args({30, 30, 50, int(searchgrids::clumpy)})
+    ->Args({20, 20, 50, int(searchgrids::coinFlips)})
+    ->Args({30, 30, 50, int(searchgrids::coinFlips)})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
