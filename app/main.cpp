@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
     QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tallyweft.ico")));
+    const translations language(QLocale::system());
 
     // Closing the last window ends the game, also while a mouse button is
     // held on the board. Qt's own check for that counts every window the

@@ -17,6 +17,7 @@ cd "$(dirname "$0")/.."
 packages=(
     build-essential cmake pkg-config
     qtbase5-dev qtbase5-dev-tools fonts-dejavu-core
+    qttools5-dev qttools5-dev-tools qttranslations5-l10n
 )
 if [ "$mode" = test ]; then
     packages+=(
