@@ -9,7 +9,8 @@ set -eu
 game=$(realpath "$1")
 cd "$(dirname "$0")"
 config=$(mktemp -d)
-XDG_CONFIG_HOME=$config "$game" &
+# In English, whatever language the machine is set to.
+env -u LANGUAGE LC_ALL=C XDG_CONFIG_HOME="$config" "$game" &
 pid=$!
 sleep 2
 xdotool mousemove 29 10 click 1

@@ -96,6 +96,11 @@ void tst_killsoak::startGame()
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.qpa.xcb=false"));
+    // The menu keys below are those of the English texts, whatever language
+    // the machine is set to.
+    for (const char *name : {"LANGUAGE", "LC_MESSAGES", "LANG"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     game.setProcessEnvironment(environment);
     game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     game.start(qEnvironmentVariable("TALLYWEFT_BINARY"), QStringList());
