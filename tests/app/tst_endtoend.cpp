@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -28,6 +29,8 @@ private slots:
     void playAndSolveASmallPuzzle();
     void closingTheWindowEndsTheGame_data();
     void closingTheWindowEndsTheGame();
+    void speaksTheLocalesLanguage_data();
+    void speaksTheLocalesLanguage();
 
 private:
     static QString run(const QString &program, const QStringList &arguments);
@@ -36,11 +39,13 @@ private:
     static QString windowWith(const QString &property, const QString &value);
     static QString windowWithTitle(const QString &title);
     static bool menuShown();
+    static QImage shownMenu();
     static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 30000);
     static bool shows(const QImage &shot, const QPoint &cell, const QColor &color);
     static QColor stateColor(const QImage &shot, const QPoint &cell);
     QPoint sample(int row, int column) const;
     bool findCells(const QImage &shot);
+    void startGame(const QStringList &locale);
     void startNewGame(const QString &mainWindow);
     bool pressAndHold(int button, const QPoint &cell, QColor *strokeColor);
     bool press(int button, const QList<QPoint> &cells);
@@ -111,6 +116,24 @@ bool tst_endtoend::menuShown()
 {
     return !windowWith(QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"))
                 .isEmpty();
+}
+
+// The open drop-down menu as the screen shows it; null when none shows.
+QImage tst_endtoend::shownMenu()
+{
+    const QString menu =
+        windowWith(QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"));
+    if (menu.isEmpty())
+        return QImage();
+    // "X=10", "Y=20", "WIDTH=200", "HEIGHT=100", one a line.
+    QMap<QString, int> geometry;
+    const QStringList lines =
+        run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), menu})
+            .split('\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines)
+        geometry.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
+    return screenshot().copy(geometry.value(QStringLiteral("X")), geometry.value(QStringLiteral("Y")),
+                             geometry.value(QStringLiteral("WIDTH")), geometry.value(QStringLiteral("HEIGHT")));
 }
 
 bool tst_endtoend::waitFor(const std::function<bool()> &condition, int timeoutMs)
@@ -250,10 +273,21 @@ void tst_endtoend::initTestCase()
     QCOMPARE(store.status(), QSettings::NoError);
 }
 
-// Every test plays a game of its own.
+// Every test plays a game of its own, in English as written: the texts the
+// tests look for are those, whatever language the machine is set to.
 void tst_endtoend::init()
 {
+    startGame({QStringLiteral("LC_ALL=C")});
+}
+
+// Starts the game with only the locale variables given ("LANG=de_DE.UTF-8").
+void tst_endtoend::startGame(const QStringList &locale)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(QLatin1String(name));
+    for (const QString &variable : locale)
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
     environment.insert(QStringLiteral("XDG_DATA_HOME"), configHome.path() + QStringLiteral("/data"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -457,6 +491,86 @@ void tst_endtoend::closingTheWindowEndsTheGame()
     QVERIFY(ended);
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);
+}
+
+void tst_endtoend::speaksTheLocalesLanguage_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<bool>("translated");
+    QTest::addColumn<QString>("gameMenuKey");
+    QTest::addColumn<QString>("settingsKey");
+    QTest::addColumn<QString>("settingsTitle");
+    QTest::addColumn<QString>("colorTitle");
+
+    // Qt takes the locale's name from the environment alone: the system
+    // need not have it installed.
+    QTest::newRow("de_DE") << QStringList{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LC_ALL=de_DE.UTF-8")}
+                           << true << QStringLiteral("alt+s") << QStringLiteral("e")
+                           << QStringLiteral("Einstellungen") << QStringLiteral("Farbauswahl");
+    QTest::newRow("fr_FR") << QStringList{QStringLiteral("LANG=fr_FR.UTF-8")} << true << QStringLiteral("alt+j")
+                           << QStringLiteral("p") << QStringLiteral("Paramètres")
+                           << QStringLiteral("Sélectionner une couleur");
+    QTest::newRow("es_ES") << QStringList{QStringLiteral("LANG=es_ES.UTF-8")} << true << QStringLiteral("alt+j")
+                           << QStringLiteral("a") << QStringLiteral("Ajustes") << QStringLiteral("Selecciona color");
+    QTest::newRow("C, LANGUAGE=de") << QStringList{QStringLiteral("LC_ALL=C"), QStringLiteral("LANGUAGE=de")}
+                                    << false << QStringLiteral("alt+g") << QStringLiteral("s")
+                                    << QStringLiteral("Settings") << QStringLiteral("Select Color");
+    QTest::newRow("English before German")
+        << QStringList{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE=en:de")} << false
+        << QStringLiteral("alt+g") << QStringLiteral("s") << QStringLiteral("Settings")
+        << QStringLiteral("Select Color");
+}
+
+// The Game menu as the screen shows it, against the English one of the
+// game started for the test: another language draws other words, English
+// the same pixels. The window titles, read from the X server, show the
+// game's own translation (the settings) and Qt's (the colour picker). The
+// screenshot with the open menu is kept in the test's folder.
+void tst_endtoend::speaksTheLocalesLanguage()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(bool, translated);
+    QFETCH(QString, gameMenuKey);
+    QFETCH(QString, settingsKey);
+    QFETCH(QString, settingsTitle);
+    QFETCH(QString, colorTitle);
+    const auto openGameMenu = [](const QString &key) {
+        QString mainWindow;
+        QImage menu;
+        if (!waitFor([&] { return !(mainWindow = windowWithTitle(QStringLiteral("tallyweft"))).isEmpty(); }))
+            return menu;
+        xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
+        xdo({QStringLiteral("key"), key});
+        // Once mapped, the menu may still be painting: two equal looks in a
+        // row show it done.
+        QImage earlier;
+        waitFor([&] {
+            earlier = menu;
+            menu = shownMenu();
+            return !menu.isNull() && menu == earlier;
+        });
+        return menu == earlier ? menu : QImage();
+    };
+
+    const QImage english = openGameMenu(QStringLiteral("alt+g"));
+    QVERIFY(!english.isNull());
+    cleanup();
+    startGame(locale);
+    const QImage menu = openGameMenu(gameMenuKey);
+    QVERIFY(!menu.isNull());
+    const QString name = QStringLiteral("language-%1.png")
+                             .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+    QVERIFY(screenshot().save(QDir::current().filePath(name)));
+    QCOMPARE(menu != english, translated);
+
+    xdo({QStringLiteral("key"), settingsKey});
+    QString settings;
+    QVERIFY(waitFor([&] { return !(settings = windowWithTitle(settingsTitle)).isEmpty(); }));
+    // The solid colour's swatch is the fifth stop from the focused box.
+    xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), settings});
+    xdo({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+         QStringLiteral("Tab"), QStringLiteral("space")});
+    QVERIFY(waitFor([&] { return !windowWithTitle(colorTitle).isEmpty(); }));
 }
 
 QTEST_GUILESS_MAIN(tst_endtoend)
