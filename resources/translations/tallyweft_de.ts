@@ -127,6 +127,130 @@
         <source>&lt;h3&gt;tallyweft %1&lt;/h3&gt;&lt;p&gt;A nonogram puzzle game: every puzzle is generated for you and can be solved by logic alone.&lt;/p&gt;&lt;p&gt;Made by the tallyweft developers.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;tallyweft %1&lt;/h3&gt;&lt;p&gt;Ein Nonogramm-Rätselspiel: Jedes Rätsel wird für Sie erzeugt und lässt sich allein durch Logik lösen.&lt;/p&gt;&lt;p&gt;Von den Entwicklern von tallyweft.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Open puzzle &amp;file...</source>
+        <translation>Rätsel&amp;datei öffnen...</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve puzzle file...</source>
+        <translation>Rätseldatei spei&amp;chern...</translation>
+    </message>
+    <message>
+        <source>Open puzzle file</source>
+        <translation>Rätseldatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save puzzle file</source>
+        <translation>Rätseldatei speichern</translation>
+    </message>
+    <message>
+        <source>Nonogram clue files (*.non)</source>
+        <translation>Nonogramm-Vorgabedateien (*.non)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle this game can open: %2</source>
+        <translation>%1 ist kein Rätsel, das dieses Spiel öffnen kann: %2</translation>
+    </message>
+    <message>
+        <source>The board shows puzzles of %1 to %2 rows and columns; this one has %3 columns and %4 rows.</source>
+        <translation>Das Spielfeld zeigt Rätsel mit %1 bis %2 Zeilen und Spalten; dieses hat %3 Spalten und %4 Zeilen.</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: no grid satisfies all of its clues.</source>
+        <translation>Dieses Rätsel hat keine Lösung: Kein Gitter erfüllt alle seine Vorgaben.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution. Any grid that satisfies every clue solves it.</source>
+        <translation>Dieses Rätsel hat mehr als eine Lösung. Jedes Gitter, das alle Vorgaben erfüllt, löst es.</translation>
+    </message>
+    <message>
+        <source>Solving the puzzle...</source>
+        <translation>Das Rätsel wird gelöst...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be saved to %1.</source>
+        <translation>Das Rätsel konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>Zeile %1: </translation>
+    </message>
+    <message>
+        <source>the file is larger than a clue file can be (64 KiB).</source>
+        <translation>die Datei ist größer, als eine Vorgabedatei sein kann (64 KiB).</translation>
+    </message>
+    <message>
+        <source>the line is too long.</source>
+        <translation>die Zeile ist zu lang.</translation>
+    </message>
+    <message>
+        <source>the line is neither a keyword nor a clue.</source>
+        <translation>die Zeile ist weder ein Schlüsselwort noch eine Vorgabe.</translation>
+    </message>
+    <message>
+        <source>this was given before.</source>
+        <translation>dies wurde schon einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>the size must be a number from 1 to 30.</source>
+        <translation>die Größe muss eine Zahl von 1 bis 30 sein.</translation>
+    </message>
+    <message>
+        <source>the width is missing.</source>
+        <translation>die Breite fehlt.</translation>
+    </message>
+    <message>
+        <source>the height is missing.</source>
+        <translation>die Höhe fehlt.</translation>
+    </message>
+    <message>
+        <source>the rows section is missing.</source>
+        <translation>der Abschnitt „rows“ fehlt.</translation>
+    </message>
+    <message>
+        <source>the columns section is missing.</source>
+        <translation>der Abschnitt „columns“ fehlt.</translation>
+    </message>
+    <message>
+        <source>this section has fewer clues than lines.</source>
+        <translation>dieser Abschnitt hat weniger Vorgaben als Linien.</translation>
+    </message>
+    <message>
+        <source>a clue outside a section, or one too many.</source>
+        <translation>eine Vorgabe außerhalb eines Abschnitts oder eine zu viel.</translation>
+    </message>
+    <message>
+        <source>a clue holds something other than numbers and commas.</source>
+        <translation>eine Vorgabe enthält etwas anderes als Zahlen und Kommas.</translation>
+    </message>
+    <message>
+        <source>a 0 beside other numbers.</source>
+        <translation>eine 0 neben anderen Zahlen.</translation>
+    </message>
+    <message>
+        <source>the clue&apos;s runs do not fit the line.</source>
+        <translation>die Blöcke der Vorgabe passen nicht in die Linie.</translation>
+    </message>
+    <message>
+        <source>the rows and the columns have different numbers of solid cells.</source>
+        <translation>die Zeilen und die Spalten haben verschieden viele gefüllte Zellen.</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Keeping and sharing puzzles&lt;/h2&gt;&lt;p&gt;The game on the board is kept on disk after every change: Continue last game, in the Game menu, brings it&lt;br&gt;back after the game was closed. Copy puzzle code puts a short code for the puzzle on the clipboard, and Open&lt;br&gt;puzzle code makes the same puzzle from it on any machine. Open puzzle file plays a puzzle from a .non clue file,&lt;br&gt;made by this game or another one, and Save puzzle file writes the current puzzle&apos;s clues to such a file.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Rätsel aufheben und teilen&lt;/h2&gt;&lt;p&gt;Das Spiel auf dem Feld wird nach jeder Änderung gespeichert: „Letztes Spiel fortsetzen“ im Menü „Spiel“&lt;br&gt;holt es zurück, nachdem das Spiel geschlossen wurde. „Rätselcode kopieren“ legt einen kurzen Code für das Rätsel in&lt;br&gt;die Zwischenablage, und „Rätselcode öffnen“ erzeugt daraus auf jedem Rechner dasselbe Rätsel. „Rätseldatei öffnen“&lt;br&gt;spielt ein Rätsel aus einer .non-Vorgabedatei, von diesem oder einem anderen Spiel, und „Rätseldatei speichern“&lt;br&gt;schreibt die Vorgaben des aktuellen Rätsels in eine solche Datei.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>dimensionDialog</name>

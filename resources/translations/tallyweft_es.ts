@@ -127,6 +127,130 @@
         <source>&lt;h3&gt;tallyweft %1&lt;/h3&gt;&lt;p&gt;A nonogram puzzle game: every puzzle is generated for you and can be solved by logic alone.&lt;/p&gt;&lt;p&gt;Made by the tallyweft developers.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;tallyweft %1&lt;/h3&gt;&lt;p&gt;Un juego de nonogramas: cada puzle se genera para ti y se puede resolver solo con lógica.&lt;/p&gt;&lt;p&gt;Hecho por los desarrolladores de tallyweft.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Open puzzle &amp;file...</source>
+        <translation>Abrir arc&amp;hivo de puzle...</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve puzzle file...</source>
+        <translation>&amp;Guardar archivo de puzle...</translation>
+    </message>
+    <message>
+        <source>Open puzzle file</source>
+        <translation>Abrir archivo de puzle</translation>
+    </message>
+    <message>
+        <source>Save puzzle file</source>
+        <translation>Guardar archivo de puzle</translation>
+    </message>
+    <message>
+        <source>Nonogram clue files (*.non)</source>
+        <translation>Archivos de series de nonograma (*.non)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle this game can open: %2</source>
+        <translation>%1 no es un puzle que este juego pueda abrir: %2</translation>
+    </message>
+    <message>
+        <source>The board shows puzzles of %1 to %2 rows and columns; this one has %3 columns and %4 rows.</source>
+        <translation>El tablero muestra puzles de %1 a %2 filas y columnas; este tiene %3 columnas y %4 filas.</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: no grid satisfies all of its clues.</source>
+        <translation>Este puzle no tiene solución: ninguna cuadrícula cumple todas sus series.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution. Any grid that satisfies every clue solves it.</source>
+        <translation>Este puzle tiene más de una solución. Cualquier cuadrícula que cumpla todas las series lo resuelve.</translation>
+    </message>
+    <message>
+        <source>Solving the puzzle...</source>
+        <translation>Resolviendo el puzle...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be saved to %1.</source>
+        <translation>No se pudo guardar el puzle en %1.</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>línea %1: </translation>
+    </message>
+    <message>
+        <source>the file is larger than a clue file can be (64 KiB).</source>
+        <translation>el archivo es mayor de lo que puede ser un archivo de series (64 KiB).</translation>
+    </message>
+    <message>
+        <source>the line is too long.</source>
+        <translation>la línea es demasiado larga.</translation>
+    </message>
+    <message>
+        <source>the line is neither a keyword nor a clue.</source>
+        <translation>la línea no es ni una palabra clave ni una serie.</translation>
+    </message>
+    <message>
+        <source>this was given before.</source>
+        <translation>esto ya se indicó antes.</translation>
+    </message>
+    <message>
+        <source>the size must be a number from 1 to 30.</source>
+        <translation>el tamaño debe ser un número de 1 a 30.</translation>
+    </message>
+    <message>
+        <source>the width is missing.</source>
+        <translation>falta el ancho.</translation>
+    </message>
+    <message>
+        <source>the height is missing.</source>
+        <translation>falta el alto.</translation>
+    </message>
+    <message>
+        <source>the rows section is missing.</source>
+        <translation>falta la sección «rows».</translation>
+    </message>
+    <message>
+        <source>the columns section is missing.</source>
+        <translation>falta la sección «columns».</translation>
+    </message>
+    <message>
+        <source>this section has fewer clues than lines.</source>
+        <translation>esta sección tiene menos series que líneas.</translation>
+    </message>
+    <message>
+        <source>a clue outside a section, or one too many.</source>
+        <translation>una serie fuera de una sección, o una de más.</translation>
+    </message>
+    <message>
+        <source>a clue holds something other than numbers and commas.</source>
+        <translation>una serie contiene algo distinto de números y comas.</translation>
+    </message>
+    <message>
+        <source>a 0 beside other numbers.</source>
+        <translation>un 0 junto a otros números.</translation>
+    </message>
+    <message>
+        <source>the clue&apos;s runs do not fit the line.</source>
+        <translation>los bloques de la serie no caben en la línea.</translation>
+    </message>
+    <message>
+        <source>the rows and the columns have different numbers of solid cells.</source>
+        <translation>las filas y las columnas tienen distinto número de casillas rellenas.</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Keeping and sharing puzzles&lt;/h2&gt;&lt;p&gt;The game on the board is kept on disk after every change: Continue last game, in the Game menu, brings it&lt;br&gt;back after the game was closed. Copy puzzle code puts a short code for the puzzle on the clipboard, and Open&lt;br&gt;puzzle code makes the same puzzle from it on any machine. Open puzzle file plays a puzzle from a .non clue file,&lt;br&gt;made by this game or another one, and Save puzzle file writes the current puzzle&apos;s clues to such a file.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Guardar y compartir puzles&lt;/h2&gt;&lt;p&gt;La partida del tablero se guarda en el disco tras cada cambio: Continuar la última partida, en el menú Juego,&lt;br&gt;la recupera después de cerrar el juego. Copiar código del puzle pone un código corto del puzle en el portapapeles, y&lt;br&gt;Abrir código de puzle crea el mismo puzle a partir de él en cualquier equipo. Abrir archivo de puzle juega un puzle&lt;br&gt;de un archivo de series .non, hecho por este juego o por otro, y Guardar archivo de puzle escribe las series del&lt;br&gt;puzle actual en un archivo así.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>dimensionDialog</name>

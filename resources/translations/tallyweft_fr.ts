@@ -127,6 +127,130 @@
         <source>&lt;h3&gt;tallyweft %1&lt;/h3&gt;&lt;p&gt;A nonogram puzzle game: every puzzle is generated for you and can be solved by logic alone.&lt;/p&gt;&lt;p&gt;Made by the tallyweft developers.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;tallyweft %1&lt;/h3&gt;&lt;p&gt;Un jeu de nonogrammes&#xa0;: chaque grille est générée pour vous et se résout par la seule logique.&lt;/p&gt;&lt;p&gt;Créé par les développeurs de tallyweft.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Open puzzle &amp;file...</source>
+        <translation>Ouvrir un &amp;fichier de grille...</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve puzzle file...</source>
+        <translation>&amp;Enregistrer le fichier de grille...</translation>
+    </message>
+    <message>
+        <source>Open puzzle file</source>
+        <translation>Ouvrir un fichier de grille</translation>
+    </message>
+    <message>
+        <source>Save puzzle file</source>
+        <translation>Enregistrer le fichier de grille</translation>
+    </message>
+    <message>
+        <source>Nonogram clue files (*.non)</source>
+        <translation>Fichiers d’indications de nonogramme (*.non)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle this game can open: %2</source>
+        <translation>%1 n’est pas une grille que ce jeu peut ouvrir&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The board shows puzzles of %1 to %2 rows and columns; this one has %3 columns and %4 rows.</source>
+        <translation>Le plateau affiche des grilles de %1 à %2 lignes et colonnes&#xa0;; celle-ci a %3 colonnes et %4 lignes.</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: no grid satisfies all of its clues.</source>
+        <translation>Cette grille n’a pas de solution&#xa0;: aucun remplissage ne satisfait toutes ses indications.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution. Any grid that satisfies every clue solves it.</source>
+        <translation>Cette grille a plus d’une solution. Tout remplissage qui satisfait toutes les indications la résout.</translation>
+    </message>
+    <message>
+        <source>Solving the puzzle...</source>
+        <translation>Résolution de la grille...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be saved to %1.</source>
+        <translation>La grille n’a pas pu être enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>ligne %1&#xa0;: </translation>
+    </message>
+    <message>
+        <source>the file is larger than a clue file can be (64 KiB).</source>
+        <translation>le fichier dépasse la taille d’un fichier d’indications (64 Kio).</translation>
+    </message>
+    <message>
+        <source>the line is too long.</source>
+        <translation>la ligne est trop longue.</translation>
+    </message>
+    <message>
+        <source>the line is neither a keyword nor a clue.</source>
+        <translation>la ligne n’est ni un mot-clé ni une indication.</translation>
+    </message>
+    <message>
+        <source>this was given before.</source>
+        <translation>ceci a déjà été donné.</translation>
+    </message>
+    <message>
+        <source>the size must be a number from 1 to 30.</source>
+        <translation>la taille doit être un nombre de 1 à 30.</translation>
+    </message>
+    <message>
+        <source>the width is missing.</source>
+        <translation>la largeur manque.</translation>
+    </message>
+    <message>
+        <source>the height is missing.</source>
+        <translation>la hauteur manque.</translation>
+    </message>
+    <message>
+        <source>the rows section is missing.</source>
+        <translation>la section «&#xa0;rows&#xa0;» manque.</translation>
+    </message>
+    <message>
+        <source>the columns section is missing.</source>
+        <translation>la section «&#xa0;columns&#xa0;» manque.</translation>
+    </message>
+    <message>
+        <source>this section has fewer clues than lines.</source>
+        <translation>cette section a moins d’indications que de lignes.</translation>
+    </message>
+    <message>
+        <source>a clue outside a section, or one too many.</source>
+        <translation>une indication hors d’une section, ou une de trop.</translation>
+    </message>
+    <message>
+        <source>a clue holds something other than numbers and commas.</source>
+        <translation>une indication contient autre chose que des nombres et des virgules.</translation>
+    </message>
+    <message>
+        <source>a 0 beside other numbers.</source>
+        <translation>un 0 à côté d’autres nombres.</translation>
+    </message>
+    <message>
+        <source>the clue&apos;s runs do not fit the line.</source>
+        <translation>les blocs de l’indication ne tiennent pas dans la ligne.</translation>
+    </message>
+    <message>
+        <source>the rows and the columns have different numbers of solid cells.</source>
+        <translation>les lignes et les colonnes ont des nombres différents de cases pleines.</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Keeping and sharing puzzles&lt;/h2&gt;&lt;p&gt;The game on the board is kept on disk after every change: Continue last game, in the Game menu, brings it&lt;br&gt;back after the game was closed. Copy puzzle code puts a short code for the puzzle on the clipboard, and Open&lt;br&gt;puzzle code makes the same puzzle from it on any machine. Open puzzle file plays a puzzle from a .non clue file,&lt;br&gt;made by this game or another one, and Save puzzle file writes the current puzzle&apos;s clues to such a file.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Garder et partager des grilles&lt;/h2&gt;&lt;p&gt;La partie en cours est enregistrée sur le disque après chaque changement&#xa0;: Continuer la dernière partie,&lt;br&gt;dans le menu Jeu, la ramène après la fermeture du jeu. Copier le code de la grille place un code court de la grille&lt;br&gt;dans le presse-papiers, et Ouvrir un code de grille recrée la même grille à partir de ce code, sur n’importe quelle&lt;br&gt;machine. Ouvrir un fichier de grille joue une grille d’un fichier d’indications .non, faite par ce jeu ou par un autre,&lt;br&gt;et Enregistrer le fichier de grille écrit les indications de la grille en cours dans un tel fichier.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>dimensionDialog</name>
