@@ -81,7 +81,7 @@ void tst_install::installsFile_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("executable");
 
-    QTest::newRow("binary") << QStringLiteral("bin/tallyweft") << true;
+    QTest::newRow("binary") << QStringLiteral(INSTALL_BINDIR "/tallyweft") << true;
     QTest::newRow("desktop entry") << QString::fromLatin1(desktopPath) << false;
     QTest::newRow("metainfo") << QString::fromLatin1(metainfoPath) << false;
 }
@@ -173,7 +173,7 @@ void tst_install::desktopEntryNamesInstalledFiles()
 {
     const QString exec = desktopEntryValue(QStringLiteral("Exec"));
     QCOMPARE(exec, QStringLiteral("tallyweft"));
-    QVERIFY(QFileInfo(staged(QStringLiteral("bin/") + exec)).isExecutable());
+    QVERIFY(QFileInfo(staged(QStringLiteral(INSTALL_BINDIR "/") + exec)).isExecutable());
 
     const QString icon = desktopEntryValue(QStringLiteral("Icon"));
     QVERIFY(QFileInfo::exists(staged(QStringLiteral("share/icons/hicolor/48x48/apps/%1.png").arg(icon))));
