@@ -84,6 +84,9 @@ void tst_install::installsFile_data()
     QTest::newRow("binary") << QStringLiteral(INSTALL_BINDIR "/tallyweft") << true;
     QTest::newRow("desktop entry") << QString::fromLatin1(desktopPath) << false;
     QTest::newRow("metainfo") << QString::fromLatin1(metainfoPath) << false;
+    QTest::newRow("copyright") << QStringLiteral("share/doc/tallyweft/copyright") << false;
+    QTest::newRow("changelog") << QStringLiteral("share/doc/tallyweft/changelog.gz") << false;
+    QTest::newRow("manual page") << QStringLiteral("share/man/man6/tallyweft.6.gz") << false;
 }
 
 void tst_install::installsFile()
