@@ -6,6 +6,14 @@
 
 int main(int argc, char *argv[])
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // On a screen that Qt scales (by its resolution or QT_SCALE_FACTOR) the
+    // window grows with it, and icons come from the high-resolution
+    // artwork instead of being enlarged from their 1x drawing. Qt 6 always
+    // does both; Qt 5 only when asked before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
     QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));

@@ -1,6 +1,9 @@
 #!/bin/sh
 # Draws the program's artwork with ImageMagick: the application icon
 # (one 256 x 256 image) and the undo and redo button images (512 x 512).
+# Drawn far larger than they show, they are the artwork for every scale:
+# Qt reduces them to the size in device pixels, 16 for a button image at
+# scale 1, 32 at scale 2.
 # The outputs are committed beside this script; run it again from this
 # folder after changing a drawing.
 set -eu
