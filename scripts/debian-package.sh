@@ -47,8 +47,8 @@ fail() {
 
 if [ "$mode" = build ]; then
     # build-essential brings dpkg-dev, whose dpkg-shlibdeps names the
-    # package's dependencies.
-    need build-essential cmake pkg-config qtbase5-dev qtbase5-dev-tools lintian
+    # package's dependencies; CPack finds the binaries to hand it with file.
+    need build-essential cmake pkg-config qtbase5-dev qtbase5-dev-tools file lintian
     cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release -DTALLYWEFT_BUILD_TESTS=OFF \
         -DTALLYWEFT_BUILD_BENCHMARKS=OFF -DTALLYWEFT_SANITIZE=OFF -DTALLYWEFT_FUZZ=OFF
     cmake --build "$folder" -j"$(nproc)"

@@ -23,7 +23,7 @@ if [ "$mode" = test ]; then
     packages+=(
         libbenchmark-dev libqt5x11extras5-dev
         xvfb xauth xdotool x11-utils imagemagick
-        desktop-file-utils appstream
+        desktop-file-utils appstream file
         clang libclang-rt-14-dev
     )
 fi
