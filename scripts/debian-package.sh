@@ -78,7 +78,7 @@ for library in $qt_libraries; do
     if dpkg-query -W -f='${Status}' "$library" 2>/dev/null | grep -q "install ok installed"; then
         echo "debian-package: $library is installed already"
     else
-        echo "debian-package: $library is not installed; apt must bring it"
+        echo "debian-package: $library is not installed yet"
     fi
 done
 
