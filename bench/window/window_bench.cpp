@@ -30,7 +30,9 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 #include <QX11Info>
+#endif
 
 #include <xcb/xcb.h>
 
@@ -39,6 +41,18 @@
 #include <functional>
 
 namespace {
+
+// Qt's own connection to the X server, or null on another window system:
+// requests on it are ordered with the program's drawing.
+xcb_connection_t *xConnection()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+#else
+    return QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr;
+#endif
+}
 
 // Watches the window system's events that repaint a window: a repaint
 // requested by a widget and an expose from the server. Paints of one watched
@@ -72,7 +86,7 @@ public:
             // The repaint is out; once the X server answers a round trip it
             // has drawn it too. Whatever the program does next (a settings
             // save, say) is no longer part of what the player waits to see.
-            xcb_connection_t *connection = QX11Info::connection();
+            xcb_connection_t *connection = xConnection();
             free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
             onScreen.start();
             repaintDone = true;
@@ -250,9 +264,11 @@ void averageCounters(benchmark::State &state)
 // server where the pointer is, a round trip no mouse makes.)
 void warpPointer(const QPoint &global)
 {
-    xcb_connection_t *connection = QX11Info::connection();
-    xcb_warp_pointer(connection, XCB_NONE, QX11Info::appRootWindow(), 0, 0, 0, 0, int16_t(global.x()),
-                     int16_t(global.y()));
+    xcb_connection_t *connection = xConnection();
+    // Relative to the first screen's root: the benchmark runs on a server
+    // of one screen, as above.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_warp_pointer(connection, XCB_NONE, root, 0, 0, 0, 0, int16_t(global.x()), int16_t(global.y()));
     xcb_flush(connection);
 }
 
@@ -412,7 +428,7 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     paintClock app(argc, argv);
-    if (!QX11Info::isPlatformX11())
+    if (!xConnection())
         qFatal("the window benchmark needs an X server (xcb)");
     QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
     QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
