@@ -98,7 +98,7 @@ QVariant loadedValue(const QSettings &store, const settingKey &key)
 {
     QVariant value = store.value(QLatin1String(key.name), key.defaultValue);
     if (key.isColour())
-        return value.convert(QMetaType::QColor) ? value : QVariant(QColor());
+        return QVariant(value.value<QColor>());
     const int number = value.toInt();
     if (key.mend == settingKey::outOfRange::clamp)
         return std::clamp(number, key.minimum, key.maximum);

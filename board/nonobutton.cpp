@@ -73,7 +73,7 @@ void nonobutton::mouseMoveEvent(QMouseEvent *event)
         endStroke();
         return;
     }
-    nonobutton *cell = boardCellAt(event->globalPos());
+    nonobutton *cell = boardCellAt(mapToGlobal(event->pos()));
     if (cell == lastEntered)
         return;
     lastEntered = cell;

@@ -638,9 +638,9 @@ void nonogame::buildBoard(std::unique_ptr<nonopuzzle> accepted)
         }
     }
 
-    connect(solidMapper, SIGNAL(mapped(int)), this, SLOT(leftClicked(int)));
-    connect(dotMapper, SIGNAL(mapped(int)), this, SLOT(rightClicked(int)));
-    connect(moveMapper, SIGNAL(mapped(int)), this, SLOT(mouseMoved(int)));
+    connect(solidMapper, SIGNAL(mappedInt(int)), this, SLOT(leftClicked(int)));
+    connect(dotMapper, SIGNAL(mappedInt(int)), this, SLOT(rightClicked(int)));
+    connect(moveMapper, SIGNAL(mappedInt(int)), this, SLOT(mouseMoved(int)));
 
     fixClueSizes();
     if (greyFinished)

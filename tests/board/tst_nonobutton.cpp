@@ -277,7 +277,7 @@ void tst_nonobutton::mouseMoveEmitsMousemove()
     QSignalSpy moves(&cell, SIGNAL(mousemove()));
     QSignalSpy solids(&cell, SIGNAL(solid()));
     for (const QPoint point : {QPoint(3, 3), QPoint(4, 3), QPoint(4, 4)}) {
-        QMouseEvent move(QEvent::MouseMove, point, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, point, cell.mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&cell, &move);
     }
     QCOMPARE(moves.count(), 3);
