@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 // Plays the real game binary on an X server (run under xvfb-run): keyboard
@@ -36,6 +37,7 @@ private:
     static QString run(const QString &program, const QStringList &arguments);
     static void xdo(const QStringList &arguments);
     static QImage screenshot();
+    static QStringList gameWindows();
     static QString windowWith(const QString &property, const QString &value);
     static QString windowWithTitle(const QString &title);
     static bool menuShown();
@@ -90,13 +92,18 @@ QImage tst_endtoend::screenshot()
     return QImage(path);
 }
 
+// The X ids of the game's visible windows.
+QStringList tst_endtoend::gameWindows()
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                           QStringLiteral("--class"), QStringLiteral("tallyweft")})
+        .split('\n', Qt::SkipEmptyParts);
+}
+
 // The first of the game's visible windows whose X property shows value.
 QString tst_endtoend::windowWith(const QString &property, const QString &value)
 {
-    const QStringList ids = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                             QStringLiteral("--class"), QStringLiteral("tallyweft")})
-                                .split('\n', Qt::SkipEmptyParts);
-    for (const QString &id : ids) {
+    for (const QString &id : gameWindows()) {
         if (run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, property}).contains(value))
             return id;
     }
@@ -110,12 +117,17 @@ QString tst_endtoend::windowWithTitle(const QString &title)
     return windowWith(QStringLiteral("_NET_WM_NAME"), QStringLiteral("\"%1\"").arg(title));
 }
 
-// A menu opened from the menu bar is mapped as a drop-down menu window; once
-// it shows, the menu takes the keys.
+// A menu opened from the menu bar is mapped as a popup window, one that no
+// window manager places (override-redirect); once it shows, the menu takes
+// the keys. (Its drop-down type hint is no sign: Qt 6 makes a new window for
+// every showing of a menu and gives the hint to the first one only.)
 bool tst_endtoend::menuShown()
 {
-    return !windowWith(QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"))
-                .isEmpty();
+    const QStringList ids = gameWindows();
+    return std::any_of(ids.cbegin(), ids.cend(), [](const QString &id) {
+        return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id})
+            .contains(QLatin1String("Override Redirect State: yes"));
+    });
 }
 
 // The open drop-down menu as the screen shows it; null when none shows.

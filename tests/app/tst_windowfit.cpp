@@ -88,7 +88,10 @@ bool tst_windowfit::wheelUntil(QScrollBar *bar, const QString &button)
 void tst_windowfit::largeBoardScrollsInAWindowOnTheScreen_data()
 {
     QTest::addColumn<int>("fieldSize");
-    QTest::newRow("cells of 20") << 20;
+    // Taller than the screen but narrower: with 30 rows of 20 the window
+    // is only a few pixels taller than 768 with Qt 5 and a few shorter with
+    // Qt 6, whose fonts' line heights differ.
+    QTest::newRow("cells of 22") << 22;
     QTest::newRow("cells of 40") << 40;
 }
 
