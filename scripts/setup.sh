@@ -21,7 +21,7 @@ packages=(
 )
 if [ "$mode" = test ]; then
     packages+=(
-        libbenchmark-dev libqt5x11extras5-dev
+        libbenchmark-dev libqt5x11extras5-dev qt6-base-dev
         xvfb xauth xdotool x11-utils imagemagick
         desktop-file-utils appstream file
         clang libclang-rt-14-dev
@@ -51,7 +51,7 @@ jobs=$(nproc)
 configure() {
     folder=$1
     shift
-    cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYWEFT_BUILD_TESTS=ON \
+    cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYWEFT_QT_MAJOR=5 -DTALLYWEFT_BUILD_TESTS=ON \
         -DTALLYWEFT_BUILD_BENCHMARKS=OFF -DTALLYWEFT_SANITIZE=OFF -DTALLYWEFT_FUZZ=OFF "$@"
 }
 if [ "$mode" = play ]; then
@@ -64,10 +64,11 @@ configure build -DTALLYWEFT_BUILD_BENCHMARKS=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 
-# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer:
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# built with Qt 6, so that every test runs on both Qt versions (Qt 5 above):
 # any report fails the run, leaks included (only Qt's and the system's own are
 # suppressed). The soak plays fewer games here, as every step is slower.
-configure build-asan -DTALLYWEFT_SANITIZE=ON
+configure build-asan -DTALLYWEFT_QT_MAJOR=6 -DTALLYWEFT_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
 sanitized_ctest() {
     ASAN_OPTIONS=detect_leaks=1 \
@@ -131,4 +132,5 @@ fi
 # Reached only when every suite passed and the fuzzers found nothing.
 count_tests() { ctest --test-dir "$1" -N "${@:2}" | awk '/^Total Tests:/ { print $3 }'; }
 echo "tests: $(($(count_tests build) + $(count_tests build-asan))) passed, 0 failed" \
-    "($(count_tests build-asan -R "$repeated") widget suites of the sanitizer build $repeats times each)"
+    "($(count_tests build) on Qt 5, $(count_tests build-asan) on Qt 6 under the sanitizers," \
+    "$(count_tests build-asan -R "$repeated") widget suites of those $repeats times each)"
