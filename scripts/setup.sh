@@ -21,7 +21,8 @@ packages=(
 )
 if [ "$mode" = test ]; then
     packages+=(
-        libbenchmark-dev libqt5x11extras5-dev qt6-base-dev
+        libbenchmark-dev libqt5x11extras5-dev
+        qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
         xvfb xauth xdotool x11-utils imagemagick
         desktop-file-utils appstream file
         clang libclang-rt-14-dev

@@ -88,7 +88,9 @@ void tst_debpackage::controlField_data()
     QTest::newRow("version") << QStringLiteral("Version") << QStringLiteral(TALLYWEFT_VERSION);
     QTest::newRow("section") << QStringLiteral("Section") << QStringLiteral("games");
     QTest::newRow("priority") << QStringLiteral("Priority") << QStringLiteral("optional");
-    QTest::newRow("Qt's translations") << QStringLiteral("Recommends") << QStringLiteral("qttranslations5-l10n");
+    QTest::newRow("Qt's translations") << QStringLiteral("Recommends")
+                                       << (QT_VERSION_MAJOR == 5 ? QStringLiteral("qttranslations5-l10n")
+                                                                 : QStringLiteral("qt6-translations-l10n"));
 }
 
 void tst_debpackage::controlField()
