@@ -80,13 +80,15 @@ sanitized_ctest() {
 }
 # Widget faults can be intermittent (a button destroyed with focus once
 # crashed about one run in five), so the widget suites run until one fails,
-# 20 times each when none does. A fault that shows once in five runs slips
-# through one run with probability 0.8 and through all 20 with
-# 0.8^20 = 1.2 %: each suite catches it 99 times in 100, for about three
-# minutes more on two cores. The game under Xvfb and the soak, long and
-# repetitive already, run once.
+# 12 times each when none does, on top of their run in the Qt 5 build. A
+# fault that shows once in five runs slips through one run with
+# probability 0.8 and through all 13 with 0.8^13 = 5.5 %: each suite
+# catches it about 94 times in 100. Twenty repeats would catch it 99 times
+# in 100 but cost three minutes more on two cores, which the run, on two
+# Qt versions now, has no room for. The game under Xvfb and the soak, long
+# and repetitive already, run once.
 repeated='^(board_|app_tst_|settings_)'
-repeats=20
+repeats=12
 sanitized_ctest -E "$repeated"
 sanitized_ctest -R "$repeated" --repeat until-fail:$repeats
 
