@@ -1,12 +1,14 @@
 // Times the acceptance loop, one accepted puzzle per seed, and the complete
-// solver, one puzzle that line logic leaves unsolved at a time (the game's
-// own clumpy grids, and coin-flip grids, the hardest a clue file is likely
-// to bring), so that the per-puzzle distribution (median, p99, max) shows
-// in the counters rather than only a mean. Each benchmark runs once over
-// its whole set.
+// solver beside the probing reference solver it replaced: the public
+// puzzles of ../shared/puzzles one by one, and sets of puzzles that line
+// logic leaves unsolved (the game's own clumpy grids, and coin-flip grids,
+// the hardest a clue file is likely to bring), so that the per-puzzle
+// distribution (median, p99, max) shows in the counters rather than only a
+// mean. Each benchmark runs once over its whole set.
 #include "acceptance.h"
 #include "completesolver.h"
 #include "nonosolver.h"
+#include "probingreferencesolver.h"
 #include "randomsource.h"
 #include "referencesolvers.h"
 
@@ -14,6 +16,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <memory>
 #include <random>
 #include <vector>
@@ -116,46 +123,177 @@ std::vector<std::unique_ptr<nonopuzzle>> searchPuzzles(int columns, int rows, in
     return puzzles;
 }
 
-// Counts the solutions of each puzzle. A puzzle's time is the fastest of a
-// few runs, so that the worst puzzle is not a run the machine preempted.
+// The solver a benchmark times.
+enum class solverkind
+{
+    probingReference, // the solver as it was, probing every unknown cell at every guess
+    complete,         // the engine's
+};
+
+// A solve given up after this long counts as this long and as unfinished.
+constexpr double deadlineMicros = 10e6;
+// A puzzle solved faster than this is solved again, up to a few times, and
+// its fastest run kept, so that the worst puzzle is not a run the machine
+// preempted.
+constexpr double rerunBelowMicros = 200e3;
+constexpr int mostRuns = 5;
+
+struct solvetiming
+{
+    double micros = 0;
+    solveoutcome outcome = solveoutcome::cancelled;
+    std::uint64_t guesses = 0;
+    std::uint64_t lineSolves = 0;
+};
+
+template <typename Solver>
+solvetiming timeOnce(std::uint64_t columns, std::uint64_t rows, const cluetable &columnClues,
+                     const cluetable &rowClues)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    Solver solver(columns, rows, &columnClues, &rowClues);
+    solver.setCancelCheck([begin] {
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count()
+               > deadlineMicros;
+    });
+    solvetiming timing;
+    timing.outcome = solver.solve();
+    const auto end = std::chrono::steady_clock::now();
+    timing.micros = std::chrono::duration<double, std::micro>(end - begin).count();
+    timing.guesses = solver.guessCount();
+    timing.lineSolves = solver.lineSolveCount();
+    return timing;
+}
+
+solvetiming timeSolve(solverkind kind, std::uint64_t columns, std::uint64_t rows, const cluetable &columnClues,
+                      const cluetable &rowClues)
+{
+    auto once = kind == solverkind::complete ? timeOnce<completesolver> : timeOnce<probingreferencesolver>;
+    solvetiming best = once(columns, rows, columnClues, rowClues);
+    for (int run = 1; run < mostRuns && best.micros < rerunBelowMicros; ++run)
+        best.micros = std::min(best.micros, once(columns, rows, columnClues, rowClues).micros);
+    return best;
+}
+
+// Counts the solutions of each puzzle of a set.
 void completeSolve(benchmark::State &state)
 {
     const int columns = static_cast<int>(state.range(0));
     const int rows = static_cast<int>(state.range(1));
     const auto puzzles = searchPuzzles(columns, rows, static_cast<int>(state.range(2)),
                                        static_cast<searchgrids>(state.range(3)));
-    const int runs = 5;
+    const auto kind = static_cast<solverkind>(state.range(4));
     std::vector<double> micros;
     std::uint64_t guesses = 0;
     std::uint64_t lineSolves = 0;
     int unique = 0;
+    int unfinished = 0;
     for (auto _ : state) {
         micros.clear();
         guesses = 0;
         lineSolves = 0;
         unique = 0;
+        unfinished = 0;
         for (const auto &puzzle : puzzles) {
-            double fastest = 0;
-            for (int run = 0; run < runs; ++run) {
-                const auto begin = std::chrono::steady_clock::now();
-                completesolver solver(columns, rows, &puzzle->columnClues(), &puzzle->rowClues());
-                const solveoutcome outcome = solver.solve();
-                const auto end = std::chrono::steady_clock::now();
-                const double elapsed = std::chrono::duration<double, std::micro>(end - begin).count();
-                fastest = run == 0 ? elapsed : std::min(fastest, elapsed);
-                if (run == 0) {
-                    guesses += solver.guessCount();
-                    lineSolves += solver.lineSolveCount();
-                    unique += outcome == solveoutcome::one ? 1 : 0;
-                }
-            }
-            micros.push_back(fastest);
+            const solvetiming timing =
+                timeSolve(kind, columns, rows, puzzle->columnClues(), puzzle->rowClues());
+            micros.push_back(timing.micros);
+            guesses += timing.guesses;
+            lineSolves += timing.lineSolves;
+            unique += timing.outcome == solveoutcome::one ? 1 : 0;
+            unfinished += timing.outcome == solveoutcome::cancelled ? 1 : 0;
         }
     }
     reportDistribution(state, micros);
     state.counters["guesses_per_puzzle"] = double(guesses) / puzzles.size();
     state.counters["line_solves_per_puzzle"] = double(lineSolves) / puzzles.size();
     state.counters["unique_puzzles"] = unique;
+    state.counters["unfinished"] = unfinished;
+}
+
+// A public puzzle's clue tables.
+struct publicpuzzle
+{
+    std::string name;
+    std::uint64_t columns = 0;
+    std::uint64_t rows = 0;
+    cluetable columnClues;
+    cluetable rowClues;
+};
+
+// Reads the width, height, rows and columns of a ".non" file. The game's
+// own reader stops at its largest size, 30, and some public puzzles are
+// larger; this one trusts the files it is given.
+publicpuzzle readPublicPuzzle(const std::filesystem::path &path)
+{
+    publicpuzzle puzzle;
+    puzzle.name = path.stem().string();
+    std::ifstream file(path);
+    std::string line;
+    cluetable *table = nullptr;
+    while (std::getline(file, line)) {
+        std::istringstream words(line);
+        std::string word;
+        words >> word;
+        if (word == "width") {
+            words >> puzzle.columns;
+        } else if (word == "height") {
+            words >> puzzle.rows;
+        } else if (word == "rows" || word == "columns") {
+            table = word == "rows" ? &puzzle.rowClues : &puzzle.columnClues;
+        } else if (table && !word.empty() && word[0] >= '0' && word[0] <= '9') {
+            cluelist clues;
+            std::istringstream blocks(word);
+            for (std::string block; std::getline(blocks, block, ',');)
+                clues.push_back(std::stoull(block));
+            table->push_back(clues);
+        } else if (word.empty() && table && !table->empty()) {
+            table = nullptr;
+        }
+    }
+    return puzzle;
+}
+
+void publicPuzzle(benchmark::State &state, const publicpuzzle &puzzle, solverkind kind)
+{
+    solvetiming timing;
+    for (auto _ : state)
+        timing = timeSolve(kind, puzzle.columns, puzzle.rows, puzzle.columnClues, puzzle.rowClues);
+    state.counters["us"] = timing.micros;
+    state.counters["solutions"] = timing.outcome == solveoutcome::one       ? 1
+                                  : timing.outcome == solveoutcome::several ? 2
+                                  : timing.outcome == solveoutcome::none    ? 0
+                                                                            : -1;
+    state.counters["guesses"] = double(timing.guesses);
+    state.counters["line_solves"] = double(timing.lineSolves);
+}
+
+// One benchmark per solver and file of ../shared/puzzles, or one printed
+// line where that folder is absent.
+void registerPublicPuzzles()
+{
+    const std::filesystem::path folder =
+        std::filesystem::path(TALLYWEFT_SOURCE_DIR).parent_path() / "shared" / "puzzles";
+    if (!std::filesystem::is_directory(folder)) {
+        std::printf("skipping the public puzzles: no folder %s\n", folder.string().c_str());
+        return;
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto &entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".non")
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto &path : files) {
+        const publicpuzzle puzzle = readPublicPuzzle(path);
+        for (solverkind kind : {solverkind::probingReference, solverkind::complete}) {
+            const std::string name = std::string(kind == solverkind::complete ? "complete/" : "probingReference/")
+                                     + puzzle.name;
+            benchmark::RegisterBenchmark(name.c_str(), publicPuzzle, puzzle, kind)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+        }
+    }
 }
 
 } // namespace
@@ -179,13 +317,29 @@ BENCHMARK(acceptanceByEnumeration)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// Both solvers on each set, the reference first.
+void searchSets(benchmark::internal::Benchmark *bench)
+{
+    const int sets[][4] = {{20, 20, 50, int(searchgrids::clumpy)},    {30, 30, 50, int(searchgrids::clumpy)},
+                           {20, 20, 50, int(searchgrids::coinFlips)}, {30, 30, 50, int(searchgrids::coinFlips)},
+                           {45, 45, 30, int(searchgrids::coinFlips)}, {63, 63, 10, int(searchgrids::coinFlips)}};
+    for (const auto &set : sets) {
+        for (solverkind kind : {solverkind::probingReference, solverkind::complete})
+            bench->Args({set[0], set[1], set[2], set[3], int(kind)});
+    }
+}
+
 BENCHMARK(completeSolve)
-    ->ArgNames({"columns", "rows", "puzzles", "coinflips"})
-    ->Args({20, 20, 50, int(searchgrids::clumpy)})
-    ->Args({30, 30, 50, int(searchgrids::clumpy)})
-    ->Args({20, 20, 50, int(searchgrids::coinFlips)})
-    ->Args({30, 30, 50, int(searchgrids::coinFlips)})
+    ->ArgNames({"columns", "rows", "puzzles", "coinflips", "engine"})
+    ->Apply(searchSets)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    registerPublicPuzzles();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,8 +1,16 @@
 #include "completesolver.h"
 
+#include "arrangementcount.h"
+
+#include <cstdlib>
 #include <utility>
 
 namespace {
+
+std::uint64_t cellCount(linemask cells)
+{
+    return static_cast<std::uint64_t>(__builtin_popcountll(cells));
+}
 
 // Whether clues are a clue list whose blocks fit a line of length cells;
 // adds their solid cells to solids when they are.
@@ -64,6 +72,16 @@ bool completesolver::tablesDescribePuzzle() const
     return columnSolids == rowSolids;
 }
 
+const cluelist &completesolver::cluesOfLine(std::uint64_t i) const
+{
+    return i < columnCount ? (*columnClueLists)[i] : (*rowClueLists)[i - columnCount];
+}
+
+std::uint64_t completesolver::lengthOfLine(std::uint64_t i) const
+{
+    return i < columnCount ? rowCount : columnCount;
+}
+
 solveoutcome completesolver::solve()
 {
     if (!tablesDescribePuzzle())
@@ -72,44 +90,84 @@ solveoutcome completesolver::solve()
     known.assign(lineCount, lineknowledge());
     queue.assign(lineCount, 0);
     queued.assign(lineCount, 0);
-    for (std::uint64_t i = 0; i < lineCount; ++i)
-        enqueue(i);
-    for (;;) {
-        const bool consistent = propagate();
-        std::uint64_t row = 0;
-        linemask bit = 0;
-        const probeoutcome probed = consistent ? probe(row, bit) : probeoutcome::contradiction;
-        if (cancelled) {
+    // Knowledge no line can have, so that every line is counted first time.
+    counts.assign(lineCount, linecount{{~linemask(0), ~linemask(0)}, 0});
+    changedAt.assign(lineCount, 0);
+    memos.assign(2 * rowCount * columnCount, probememo());
+    // Each kind of guess is given a budget of line solver runs in turn, the
+    // budget growing every round, until one search ends: so a puzzle costs
+    // a few times what the better kind needs, however badly the other does.
+    std::uint64_t budget = firstSearchBudget;
+    for (guesskind kind = guesskind::mostTelling;; kind = guesskind(1 - int(kind))) {
+        const searchend end = search(kind, lineSolves + budget);
+        switch (end) {
+        case searchend::cancelled:
             // A grid found before the cancel proves nothing about the count.
             firstGrid.clear();
             return solveoutcome::cancelled;
+        case searchend::finished:
+            return firstGrid.empty() ? solveoutcome::none
+                   : secondGrid.empty() ? solveoutcome::one
+                                        : solveoutcome::several;
+        case searchend::outOfBudget:
+            break;
         }
-        if (probed != probeoutcome::contradiction) {
-            if (probed == probeoutcome::guess) {
-                if (saved.size() == guessed.size())
-                    saved.emplace_back();
-                saved[guessed.size()] = known;
-                guessed.push_back({row, bit, false});
-                ++guesses;
-                setCell(row, bit, true);
-                continue;
-            }
+        if (kind == guesskind::mostConstrainedLine)
+            budget *= searchBudgetGrowth;
+    }
+}
+
+completesolver::searchend completesolver::search(guesskind kind, std::uint64_t budgetEnd)
+{
+    guessed.clear();
+    restore(std::vector<lineknowledge>(known.size()));
+    for (std::uint64_t i = 0; i < known.size(); ++i)
+        enqueue(i);
+    for (;;) {
+        if (lineSolves >= budgetEnd)
+            return searchend::outOfBudget;
+        const bool consistent = propagate();
+        // Probing every cell teaches most at each guess; probing only the
+        // lines the latest guess changed costs less where the most
+        // constrained line's cells settle much of the grid anyway.
+        const bool everywhere = kind == guesskind::mostTelling || guessed.empty();
+        const probeoutcome probed =
+            consistent ? probe(everywhere, everywhere ? 0 : guessed.back().at) : probeoutcome::contradiction;
+        if (cancelled)
+            return searchend::cancelled;
+        if (probed == probeoutcome::open) {
+            const guess next = kind == guesskind::mostTelling ? mostTellingGuess() : mostConstrainedGuess();
+            if (saved.size() == guessed.size())
+                saved.emplace_back();
+            saved[guessed.size()] = known;
+            guessed.push_back(next);
+            ++guesses;
+            setCell(next.row, next.bit, next.solidFirst);
+            continue;
+        }
+        if (probed == probeoutcome::complete) {
             // Every cell known and every line checked since its last change:
-            // a solution. A grid has at least one row, so an empty grid
-            // means none was found yet.
-            (firstGrid.empty() ? firstGrid : secondGrid) = knownGrid();
-            if (!secondGrid.empty())
-                return solveoutcome::several;
+            // a solution. An earlier search may have found it already; a
+            // grid has at least one row, so an empty grid means none was
+            // found yet.
+            std::vector<linemask> grid = knownGrid();
+            if (firstGrid.empty())
+                firstGrid = std::move(grid);
+            else if (grid != firstGrid) {
+                secondGrid = std::move(grid);
+                return searchend::finished;
+            }
         }
-        // Back to the latest guess whose blank branch is still to be tried.
-        while (!guessed.empty() && guessed.back().blankTried)
+        // Back to the latest guess whose other value is still to be tried.
+        while (!guessed.empty() && guessed.back().otherTried)
             guessed.pop_back();
         if (guessed.empty())
-            return firstGrid.empty() ? solveoutcome::none : solveoutcome::one;
+            return searchend::finished;
         guess &latest = guessed.back();
-        latest.blankTried = true;
-        known = saved[guessed.size() - 1];
-        setCell(latest.row, latest.bit, false);
+        latest.otherTried = true;
+        restore(saved[guessed.size() - 1]);
+        latest.at = clock;
+        setCell(latest.row, latest.bit, !latest.solidFirst);
     }
 }
 
@@ -134,11 +192,11 @@ bool completesolver::propagate()
 bool completesolver::solveLine(std::uint64_t i)
 {
     const bool column = i < columnCount;
-    const std::uint64_t length = column ? rowCount : columnCount;
-    const cluelist &clues = column ? (*columnClueLists)[i] : (*rowClueLists)[i - columnCount];
+    const std::uint64_t length = lengthOfLine(i);
     lineknowledge &line = known[i];
-    lines.solve(length, line.solid, line.blank, &clues);
+    lines.solve(length, line.solid, line.blank, &cluesOfLine(i));
     ++lineSolves;
+    touch(i);
     const linemask solid = lines.solidCells();
     const linemask blank = lines.blankCells();
     // The line solver marks a contradiction with bits beyond the line; a
@@ -148,9 +206,12 @@ bool completesolver::solveLine(std::uint64_t i)
         return false;
     const linemask newSolid = solid & ~line.solid;
     const linemask newBlank = blank & ~line.blank;
-    learnedCells += __builtin_popcountll(newSolid | newBlank);
+    if ((newSolid | newBlank) == 0)
+        return true;
+    learnedCells += cellCount(newSolid | newBlank);
     line.solid = solid;
     line.blank = blank;
+    change(i);
     // Cell bit b of column i is row rowCount-1-b, whose bit for column i is
     // columnCount-1-i; cell bit b of row j is column columnCount-1-b, whose
     // bit for row j is rowCount-1-j.
@@ -161,6 +222,7 @@ bool completesolver::solveLine(std::uint64_t i)
         const std::uint64_t b = static_cast<std::uint64_t>(__builtin_ctzll(cells));
         const std::uint64_t j = across + (length - 1 - b);
         (((newSolid >> b) & 1) ? known[j].solid : known[j].blank) |= acrossBit;
+        change(j);
         enqueue(j);
     }
     return true;
@@ -174,8 +236,32 @@ void completesolver::setCell(std::uint64_t row, linemask bit, bool solid)
     lineknowledge &columnLine = known[column];
     (solid ? rowLine.solid : rowLine.blank) |= bit;
     (solid ? columnLine.solid : columnLine.blank) |= columnBit;
+    change(columnCount + row);
+    change(column);
     enqueue(columnCount + row);
     enqueue(column);
+}
+
+void completesolver::touch(std::uint64_t i)
+{
+    if (probing)
+        (i < columnCount ? touchedColumns : touchedRows) |= linemask(1) << (i < columnCount ? i : i - columnCount);
+}
+
+void completesolver::change(std::uint64_t i)
+{
+    // What a probe changes is undone when the probe ends.
+    if (!probing)
+        changedAt[i] = ++clock;
+}
+
+void completesolver::restore(const std::vector<lineknowledge> &earlier)
+{
+    for (std::uint64_t i = 0; i < known.size(); ++i) {
+        if (!(known[i] == earlier[i]))
+            change(i);
+    }
+    known = earlier;
 }
 
 void completesolver::enqueue(std::uint64_t i)
@@ -194,64 +280,137 @@ void completesolver::clearQueue()
     queueSize = 0;
 }
 
-bool completesolver::assume(std::uint64_t row, linemask bit, bool solid, std::uint64_t &learned)
+bool completesolver::memoHolds(const probememo &memo) const
 {
+    if (memo.at == 0)
+        return false;
+    for (linemask lines = memo.columns; lines; lines &= lines - 1) {
+        if (changedAt[static_cast<std::uint64_t>(__builtin_ctzll(lines))] > memo.at)
+            return false;
+    }
+    for (linemask lines = memo.rows; lines; lines &= lines - 1) {
+        if (changedAt[columnCount + static_cast<std::uint64_t>(__builtin_ctzll(lines))] > memo.at)
+            return false;
+    }
+    return true;
+}
+
+bool completesolver::tryValue(std::uint64_t row, linemask bit, bool solid, probememo &memo)
+{
+    if (memoHolds(memo))
+        return true;
+    probing = true;
+    touchedColumns = 0;
+    touchedRows = 0;
     const std::uint64_t before = learnedCells;
     setCell(row, bit, solid);
     const bool fits = propagate();
-    learned = learnedCells - before;
-    return fits;
+    probing = false;
+    known = probeBase;
+    if (!fits) {
+        memo.at = 0;
+        return false;
+    }
+    memo.at = clock;
+    memo.columns = touchedColumns;
+    memo.rows = touchedRows;
+    memo.learned = learnedCells - before;
+    return true;
 }
 
-bool completesolver::isKnown(std::uint64_t row, linemask bit) const
+completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_t since)
 {
-    const lineknowledge &line = known[columnCount + row];
-    return ((line.solid | line.blank) & bit) != 0;
-}
-
-completesolver::probeoutcome completesolver::probe(std::uint64_t &row, linemask &bit)
-{
-    for (;;) {
-        // Scores are at least 1; 0 means no cell had both values fit.
-        std::uint64_t bestScore = 0;
+    const linemask fullRow = lowBits(columnCount);
+    for (;; everywhere = false) {
+        const std::uint64_t passStart = clock;
+        linemask changedColumns = 0;
+        for (std::uint64_t c = 0; c < columnCount; ++c) {
+            if (everywhere || changedAt[c] > since)
+                changedColumns |= linemask(1) << (columnCount - 1 - c);
+        }
+        bool settled = false;
+        bestScore = 0;
         for (std::uint64_t r = 0; r < rowCount; ++r) {
-            for (std::uint64_t c = 0; c < columnCount; ++c) {
-                const linemask cell = linemask(1) << (columnCount - 1 - c);
-                if (isKnown(r, cell))
+            const lineknowledge &line = known[columnCount + r];
+            const linemask candidates = everywhere || changedAt[columnCount + r] > since ? fullRow : changedColumns;
+            for (linemask cells = candidates & ~(line.solid | line.blank); cells; cells &= cells - 1) {
+                const linemask cell = cells & (~cells + 1);
+                if (((line.solid | line.blank) & cell) != 0)
                     continue;
+                const std::uint64_t column = columnCount - 1 - static_cast<std::uint64_t>(__builtin_ctzll(cell));
+                probememo *memo = &memos[2 * (r * columnCount + column)];
                 probeBase = known;
-                std::uint64_t solidLearned = 0;
-                std::uint64_t blankLearned = 0;
-                const bool solidFits = assume(r, cell, true, solidLearned);
-                known = probeBase;
-                const bool blankFits = !cancelled && assume(r, cell, false, blankLearned);
+                const bool solidFits = tryValue(r, cell, true, memo[1]);
+                const bool blankFits = !cancelled && tryValue(r, cell, false, memo[0]);
                 if (cancelled)
                     return probeoutcome::contradiction;
                 if (solidFits && blankFits) {
-                    known = probeBase;
                     // A guess here starts both branches with much known.
-                    const std::uint64_t score = (solidLearned + 1) * (blankLearned + 1);
+                    const std::uint64_t score = (memo[1].learned + 1) * (memo[0].learned + 1);
                     if (score > bestScore) {
                         bestScore = score;
-                        row = r;
-                        bit = cell;
+                        bestRow = r;
+                        bestBit = cell;
                     }
-                } else if (solidFits) {
-                    known = probeBase;
-                    if (!assume(r, cell, true, solidLearned))
-                        return probeoutcome::contradiction;
-                } else if (!blankFits) {
-                    return probeoutcome::contradiction;
+                    continue;
                 }
-                // When blank alone fits, known already holds its consequences.
+                if (!solidFits && !blankFits)
+                    return probeoutcome::contradiction;
+                setCell(r, cell, solidFits);
+                if (!propagate())
+                    return probeoutcome::contradiction;
+                settled = true;
             }
         }
-        if (bestScore == 0)
-            return probeoutcome::complete;
-        // A cell fixed later in the pass may have settled the best one.
-        if (!isKnown(row, bit))
-            return probeoutcome::guess;
+        if (!settled)
+            break;
+        since = passStart;
     }
+    for (std::uint64_t r = 0; r < rowCount; ++r) {
+        const lineknowledge &line = known[columnCount + r];
+        if ((line.solid | line.blank) != fullRow)
+            return probeoutcome::open;
+    }
+    return probeoutcome::complete;
+}
+
+completesolver::guess completesolver::mostTellingGuess() const
+{
+    guess next{bestRow, bestBit, true, false, clock};
+    const std::uint64_t column = columnCount - 1 - static_cast<std::uint64_t>(__builtin_ctzll(bestBit));
+    const probememo *memo = &memos[2 * (bestRow * columnCount + column)];
+    // The value that settles more first: it leaves less to search before
+    // it meets a solution or a contradiction.
+    next.solidFirst = memo[1].learned >= memo[0].learned;
+    return next;
+}
+
+completesolver::guess completesolver::mostConstrainedGuess()
+{
+    std::uint64_t fewest = ~std::uint64_t(0);
+    std::uint64_t bestLine = 0;
+    for (std::uint64_t i = 0; i < known.size(); ++i) {
+        const lineknowledge &line = known[i];
+        const std::uint64_t length = lengthOfLine(i);
+        if ((line.solid | line.blank) == lowBits(length))
+            continue;
+        linecount &count = counts[i];
+        if (!(count.at == line)) {
+            count.at = line;
+            count.arrangements = countArrangements(length, line.solid, line.blank, cluesOfLine(i));
+        }
+        if (count.arrangements < fewest) {
+            fewest = count.arrangements;
+            bestLine = i;
+        }
+    }
+    const lineknowledge &line = known[bestLine];
+    const linemask unknown = lowBits(lengthOfLine(bestLine)) & ~(line.solid | line.blank);
+    // Its first unknown cell from the line's start.
+    const std::uint64_t b = 63 - static_cast<std::uint64_t>(__builtin_clzll(unknown));
+    if (bestLine < columnCount)
+        return {rowCount - 1 - b, linemask(1) << (columnCount - 1 - bestLine), true, false, clock};
+    return {bestLine - columnCount, linemask(1) << b, true, false, clock};
 }
 
 std::vector<linemask> completesolver::knownGrid() const

@@ -36,6 +36,10 @@ public:
                    const cluetable *rowClues);
 
     static constexpr std::uint64_t defaultCancelInterval = 4096;
+    // Line solver runs the first search may take, and how much more each
+    // round of searches gets.
+    static constexpr std::uint64_t firstSearchBudget = std::uint64_t(1) << 17;
+    static constexpr std::uint64_t searchBudgetGrowth = 4;
 
     // check is called from solve(), on its thread, once every `interval`
     // line solver runs (a run takes 50 to 150 ns on lines of 30 to 63
@@ -65,16 +69,32 @@ private:
     {
         linemask solid = 0;
         linemask blank = 0;
+        bool operator==(const lineknowledge &other) const
+        {
+            return solid == other.solid && blank == other.blank;
+        }
     };
-    // A guessed cell: its row, and its bit in that row.
+    // A guessed cell: its row, its bit in that row, and which value is
+    // tried first.
     struct guess
     {
         std::uint64_t row;
         linemask bit;
-        bool blankTried;
+        bool solidFirst;
+        bool otherTried;
+        // The change clock when the guess was made.
+        std::uint64_t at;
+    };
+    // The arrangement count of a line for the knowledge it was counted at.
+    struct linecount
+    {
+        lineknowledge at;
+        std::uint64_t arrangements = 0;
     };
 
     bool tablesDescribePuzzle() const;
+    const cluelist &cluesOfLine(std::uint64_t i) const;
+    std::uint64_t lengthOfLine(std::uint64_t i) const;
     // Line logic over the queued lines until none learns a cell; false on a
     // contradiction or a cancel, with the queue emptied.
     bool propagate();
@@ -84,18 +104,49 @@ private:
     void setCell(std::uint64_t row, linemask bit, bool solid);
     void enqueue(std::uint64_t i);
     void clearQueue();
-    enum class probeoutcome { contradiction, complete, guess };
+    // What probing one value of a cell taught, and the lines its line
+    // logic read: while none of them has changed since, probing that value
+    // again would read the same and teach the same.
+    struct probememo
+    {
+        // The change clock when probed; 0 when there is nothing to reuse.
+        std::uint64_t at = 0;
+        // Bit c: column c was read; bit r: row r was.
+        linemask columns = 0;
+        linemask rows = 0;
+        std::uint64_t learned = 0;
+    };
+    enum class probeoutcome { contradiction, complete, open };
     // At a fixpoint of line logic, tries both values of every unknown cell,
-    // each followed by line logic. A value that contradicts is ruled out
-    // and the cell takes the other one at once; a cell neither of whose
-    // values fits makes the knowledge contradictory. Otherwise row and bit
-    // get the cell to guess: the one whose two values teach the most.
-    // Returns contradiction on a cancel too.
-    probeoutcome probe(std::uint64_t &row, linemask &bit);
-    // Sets a cell and runs line logic; learned gets the cells it deduced.
-    // False on a contradiction or a cancel.
-    bool assume(std::uint64_t row, linemask bit, bool solid, std::uint64_t &learned);
-    bool isKnown(std::uint64_t row, linemask bit) const;
+    // each followed by line logic, until no cell is settled. A value that
+    // contradicts is ruled out and the cell takes the other one at once; a
+    // cell neither of whose values fits makes the knowledge contradictory.
+    // A value whose memo still holds is not probed again. Returns
+    // contradiction on a cancel too.
+    probeoutcome probe(bool everywhere, std::uint64_t since);
+    // Whether setting a cell and running line logic from probeBase fits;
+    // leaves known as probeBase and memo up to date.
+    bool tryValue(std::uint64_t row, linemask bit, bool solid, probememo &memo);
+    bool memoHolds(const probememo &memo) const;
+    // Records that line i was read by the probe under way.
+    void touch(std::uint64_t i);
+    // Records that line i changed for good (not within a probe).
+    void change(std::uint64_t i);
+    // known becomes earlier, with every line it changes recorded.
+    void restore(const std::vector<lineknowledge> &earlier);
+    enum class guesskind
+    {
+        mostTelling,         // the cell whose two values settle the most cells
+        mostConstrainedLine, // a cell of the unsolved line with the fewest arrangements left
+    };
+    enum class searchend { finished, outOfBudget, cancelled };
+    // Searches from no knowledge with one kind of guess until every branch
+    // is done, two grids are known, or lineSolves reaches budgetEnd. Grids
+    // found by earlier searches are counted once.
+    searchend search(guesskind kind, std::uint64_t budgetEnd);
+    // The guesses of each kind, for the knowledge probing just left.
+    guess mostTellingGuess() const;
+    guess mostConstrainedGuess();
     std::vector<linemask> knownGrid() const;
 
     std::uint64_t columnCount;
@@ -109,8 +160,19 @@ private:
     std::vector<guess> guessed;
     // known before the value being probed.
     std::vector<lineknowledge> probeBase;
-    // Cells deduced by the line solver so far, to score probes.
+    // Two per cell, row by row: its blank value, then its solid one.
+    std::vector<probememo> memos;
+    // Per line, the change clock at its latest change outside a probe.
+    std::vector<std::uint64_t> changedAt;
+    std::uint64_t clock = 0;
+    bool probing = false;
+    linemask touchedColumns = 0;
+    linemask touchedRows = 0;
+    std::vector<linecount> counts;
     std::uint64_t learnedCells = 0;
+    std::uint64_t bestScore = 0;
+    std::uint64_t bestRow = 0;
+    linemask bestBit = 0;
     // Lines to solve, a ring holding each line at most once.
     std::vector<std::uint64_t> queue;
     std::vector<char> queued;

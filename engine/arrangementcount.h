@@ -1,0 +1,18 @@
+#ifndef ARRANGEMENTCOUNT_H
+#define ARRANGEMENTCOUNT_H
+
+#include "cluetypes.h"
+
+#include <cstdint>
+
+// Counts above this are reported as it: a line with that many arrangements
+// is never the one to branch on, and capping keeps the sums from wrapping.
+constexpr std::uint64_t arrangementCountCap = std::uint64_t(1) << 60;
+
+// How many arrangements of a line's blocks agree with the cells known solid
+// and known blank, up to arrangementCountCap. Costs cells x blocks steps.
+// Precondition: 1 <= length <= 63; clues is {0} or positive blocks.
+std::uint64_t countArrangements(std::uint64_t length, linemask knownSolid, linemask knownBlank,
+                                const cluelist &clues);
+
+#endif
