@@ -130,8 +130,11 @@ enum class solverkind
     complete,         // the engine's
 };
 
-// A solve given up after this long counts as this long and as unfinished.
-constexpr double deadlineMicros = 10e6;
+// A solve given up after this long counts as this long and as unfinished:
+// a set's puzzle after 2 s, what the search sets must stay under, and a
+// public puzzle after 20 s, above what the probing reference solver takes.
+constexpr double setDeadlineMicros = 2e6;
+constexpr double publicDeadlineMicros = 20e6;
 // A puzzle solved faster than this is solved again, up to a few times, and
 // its fastest run kept, so that the worst puzzle is not a run the machine
 // preempted.
@@ -148,11 +151,11 @@ struct solvetiming
 
 template <typename Solver>
 solvetiming timeOnce(std::uint64_t columns, std::uint64_t rows, const cluetable &columnClues,
-                     const cluetable &rowClues)
+                     const cluetable &rowClues, double deadlineMicros)
 {
     const auto begin = std::chrono::steady_clock::now();
     Solver solver(columns, rows, &columnClues, &rowClues);
-    solver.setCancelCheck([begin] {
+    solver.setCancelCheck([begin, deadlineMicros] {
         return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count()
                > deadlineMicros;
     });
@@ -166,12 +169,12 @@ solvetiming timeOnce(std::uint64_t columns, std::uint64_t rows, const cluetable 
 }
 
 solvetiming timeSolve(solverkind kind, std::uint64_t columns, std::uint64_t rows, const cluetable &columnClues,
-                      const cluetable &rowClues)
+                      const cluetable &rowClues, double deadlineMicros)
 {
     auto once = kind == solverkind::complete ? timeOnce<completesolver> : timeOnce<probingreferencesolver>;
-    solvetiming best = once(columns, rows, columnClues, rowClues);
+    solvetiming best = once(columns, rows, columnClues, rowClues, deadlineMicros);
     for (int run = 1; run < mostRuns && best.micros < rerunBelowMicros; ++run)
-        best.micros = std::min(best.micros, once(columns, rows, columnClues, rowClues).micros);
+        best.micros = std::min(best.micros, once(columns, rows, columnClues, rowClues, deadlineMicros).micros);
     return best;
 }
 
@@ -196,7 +199,7 @@ void completeSolve(benchmark::State &state)
         unfinished = 0;
         for (const auto &puzzle : puzzles) {
             const solvetiming timing =
-                timeSolve(kind, columns, rows, puzzle->columnClues(), puzzle->rowClues());
+                timeSolve(kind, columns, rows, puzzle->columnClues(), puzzle->rowClues(), setDeadlineMicros);
             micros.push_back(timing.micros);
             guesses += timing.guesses;
             lineSolves += timing.lineSolves;
@@ -258,7 +261,8 @@ void publicPuzzle(benchmark::State &state, const publicpuzzle &puzzle, solverkin
 {
     solvetiming timing;
     for (auto _ : state)
-        timing = timeSolve(kind, puzzle.columns, puzzle.rows, puzzle.columnClues, puzzle.rowClues);
+        timing = timeSolve(kind, puzzle.columns, puzzle.rows, puzzle.columnClues, puzzle.rowClues,
+                           publicDeadlineMicros);
     state.counters["us"] = timing.micros;
     state.counters["solutions"] = timing.outcome == solveoutcome::one       ? 1
                                   : timing.outcome == solveoutcome::several ? 2
@@ -322,7 +326,7 @@ void searchSets(benchmark::internal::Benchmark *bench)
 {
     const int sets[][4] = {{20, 20, 50, int(searchgrids::clumpy)},    {30, 30, 50, int(searchgrids::clumpy)},
                            {20, 20, 50, int(searchgrids::coinFlips)}, {30, 30, 50, int(searchgrids::coinFlips)},
-                           {45, 45, 30, int(searchgrids::coinFlips)}, {63, 63, 10, int(searchgrids::coinFlips)}};
+                           {45, 45, 20, int(searchgrids::coinFlips)}, {63, 63, 10, int(searchgrids::coinFlips)}};
     for (const auto &set : sets) {
         for (solverkind kind : {solverkind::probingReference, solverkind::complete})
             bench->Args({set[0], set[1], set[2], set[3], int(kind)});

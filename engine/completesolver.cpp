@@ -1,16 +1,12 @@
 #include "completesolver.h"
 
 #include "arrangementcount.h"
+#include "popcountclones.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <utility>
 
 namespace {
-
-std::uint64_t cellCount(linemask cells)
-{
-    return static_cast<std::uint64_t>(__builtin_popcountll(cells));
-}
 
 // Whether clues are a clue list whose blocks fit a line of length cells;
 // adds their solid cells to solids when they are.
@@ -189,7 +185,7 @@ bool completesolver::propagate()
     return true;
 }
 
-bool completesolver::solveLine(std::uint64_t i)
+POPCOUNT_CLONES bool completesolver::solveLine(std::uint64_t i)
 {
     const bool column = i < columnCount;
     const std::uint64_t length = lengthOfLine(i);
@@ -208,7 +204,7 @@ bool completesolver::solveLine(std::uint64_t i)
     const linemask newBlank = blank & ~line.blank;
     if ((newSolid | newBlank) == 0)
         return true;
-    learnedCells += cellCount(newSolid | newBlank);
+    learnedCells += static_cast<std::uint64_t>(__builtin_popcountll(newSolid | newBlank));
     line.solid = solid;
     line.blank = blank;
     change(i);
@@ -346,7 +342,11 @@ completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_
                     return probeoutcome::contradiction;
                 if (solidFits && blankFits) {
                     // A guess here starts both branches with much known.
-                    const std::uint64_t score = (memo[1].learned + 1) * (memo[0].learned + 1);
+                    // The guess whose weaker value settles the most; of
+                    // those, the one whose values settle the most together.
+                    // Both counts are below twice the 63 x 63 cells.
+                    const std::uint64_t weaker = std::min(memo[1].learned, memo[0].learned);
+                    const std::uint64_t score = (weaker + 1) * 8192 + memo[1].learned + memo[0].learned;
                     if (score > bestScore) {
                         bestScore = score;
                         bestRow = r;

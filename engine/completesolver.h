@@ -19,12 +19,17 @@ enum class solveoutcome
 
 // Counts, up to two, the grids that satisfy any pair of clue tables, made
 // by this game or not. Row-and-column line logic runs to a fixpoint, then
-// each unknown cell is probed: a value whose line logic contradicts is
-// ruled out. What is left unknown is searched: one cell is guessed solid,
-// with line logic and probing again, and, once that branch is done, blank.
-// A contradiction ends a branch. The two guesses split the grids between
-// them, so no grid is counted twice and a puzzle with one solution is
-// never reported as having several.
+// unknown cells are probed: a value whose line logic contradicts is ruled
+// out. A probe remembers the lines its line logic read, and is not run
+// again while none of them has changed. What is left unknown is searched:
+// one cell is guessed with one value, with line logic and probing again,
+// and, once that branch is done, with the other. A contradiction ends a
+// branch. The two guesses split the grids between them, so no grid is
+// counted twice and a puzzle with one solution is never reported as
+// having several. Two kinds of guess suit different puzzles (see
+// guesskind); searches with each take turns under a growing budget of line
+// solver runs, each from scratch, and a grid an earlier search found is
+// not counted again.
 class completesolver
 {
 public:
@@ -36,10 +41,6 @@ public:
                    const cluetable *rowClues);
 
     static constexpr std::uint64_t defaultCancelInterval = 4096;
-    // Line solver runs the first search may take, and how much more each
-    // round of searches gets.
-    static constexpr std::uint64_t firstSearchBudget = std::uint64_t(1) << 17;
-    static constexpr std::uint64_t searchBudgetGrowth = 4;
 
     // check is called from solve(), on its thread, once every `interval`
     // line solver runs (a run takes 50 to 150 ns on lines of 30 to 63
@@ -140,6 +141,11 @@ private:
         mostConstrainedLine, // a cell of the unsolved line with the fewest arrangements left
     };
     enum class searchend { finished, outOfBudget, cancelled };
+    // Line solver runs the first two searches may take each, and how much more each
+    // round of searches gets.
+    static constexpr std::uint64_t firstSearchBudget = std::uint64_t(1) << 17;
+    static constexpr std::uint64_t searchBudgetGrowth = 4;
+
     // Searches from no knowledge with one kind of guess until every branch
     // is done, two grids are known, or lineSolves reaches budgetEnd. Grids
     // found by earlier searches are counted once.

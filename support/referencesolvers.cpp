@@ -150,6 +150,69 @@ bool referenceSolvePuzzle(std::uint64_t columns, std::uint64_t rows, const cluet
     }
 }
 
+const cluelist &bruteClueOf(std::uint64_t length, linemask line)
+{
+    static const std::vector<std::vector<cluelist>> lists = [] {
+        std::vector<std::vector<cluelist>> byLength(longestBruteLine + 1);
+        for (std::uint64_t n = 1; n <= longestBruteLine; ++n) {
+            for (linemask m = 0; m <= lowBits(n); ++m)
+                byLength[n].push_back(cluesOf(m, n));
+        }
+        return byLength;
+    }();
+    return lists[length][line];
+}
+
+bruteforcegrids::bruteforcegrids(std::uint64_t columns, std::uint64_t rows, const cluetable &columnClues,
+                                 const cluetable &rowClues)
+    : columns(columns), rows(rows), rowCandidates(rows), columnPrefixes(columns)
+{
+    for (std::uint64_t r = 0; r < rows; ++r) {
+        for (linemask m = 0; m <= lowBits(columns); ++m) {
+            if (bruteClueOf(columns, m) == rowClues[r])
+                rowCandidates[r].push_back(m);
+        }
+    }
+    // columnPrefixes[c][k]: the words of the top k cells of column c (top
+    // cell the highest bit) that some line of its clue starts with.
+    for (std::uint64_t c = 0; c < columns; ++c) {
+        columnPrefixes[c].resize(rows + 1);
+        for (std::uint64_t k = 0; k <= rows; ++k)
+            columnPrefixes[c][k].assign(std::size_t(1) << k, 0);
+        for (linemask m = 0; m <= lowBits(rows); ++m) {
+            if (bruteClueOf(rows, m) != columnClues[c])
+                continue;
+            for (std::uint64_t k = 0; k <= rows; ++k)
+                columnPrefixes[c][k][m >> (rows - k)] = 1;
+        }
+    }
+    std::vector<linemask> grid;
+    std::vector<linemask> tops(columns, 0);
+    place(grid, tops);
+}
+
+void bruteforcegrids::place(std::vector<linemask> &grid, const std::vector<linemask> &tops)
+{
+    const std::uint64_t r = grid.size();
+    if (r == rows) {
+        grids.push_back(grid);
+        return;
+    }
+    std::vector<linemask> next(columns);
+    for (linemask candidate : rowCandidates[r]) {
+        bool possible = true;
+        for (std::uint64_t c = 0; c < columns && possible; ++c) {
+            next[c] = (tops[c] << 1) | ((candidate >> (columns - 1 - c)) & 1);
+            possible = columnPrefixes[c][r + 1][next[c]] != 0;
+        }
+        if (!possible)
+            continue;
+        grid.push_back(candidate);
+        place(grid, next);
+        grid.pop_back();
+    }
+}
+
 linemask maskOf(const std::string &cells, char set)
 {
     linemask mask = 0;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The line solver as it used to be: every arrangement that fits the known
 // cells is enumerated, block by block, with its pruning and early stop.
@@ -45,6 +46,35 @@ lineoutcome bruteForceLine(std::uint64_t length, linemask knownSolid, linemask k
 // without skipping any line.
 bool referenceSolvePuzzle(std::uint64_t columns, std::uint64_t rows, const cluetable &columnClues,
                           const cluetable &rowClues);
+
+// The longest line the grid brute force takes.
+constexpr std::uint64_t longestBruteLine = 8;
+
+// The clue list of every line of up to longestBruteLine cells, computed
+// once, so that the brute force compares clue lists without building them.
+// Precondition: 1 <= length <= longestBruteLine, line < 2^length.
+const cluelist &bruteClueOf(std::uint64_t length, linemask line);
+
+// Every grid of a puzzle with lines of up to longestBruteLine cells: each
+// row that fits its clue is tried in every combination, and a partial grid
+// is dropped once a column's top cells start no line of that column's clue.
+// Precondition: both sizes 1 to longestBruteLine, one clue list per line.
+class bruteforcegrids
+{
+public:
+    bruteforcegrids(std::uint64_t columns, std::uint64_t rows, const cluetable &columnClues,
+                    const cluetable &rowClues);
+
+    std::vector<std::vector<linemask>> grids;
+
+private:
+    void place(std::vector<linemask> &grid, const std::vector<linemask> &tops);
+
+    std::uint64_t columns;
+    std::uint64_t rows;
+    std::vector<std::vector<linemask>> rowCandidates;
+    std::vector<std::vector<std::vector<char>>> columnPrefixes;
+};
 
 // Fixtures: "#" a set bit, any other character a clear bit, first
 // character the line's first cell.

@@ -1,8 +1,10 @@
 #include "completesolver.h"
 #include "nonopuzzle.h"
 #include "nonosolver.h"
+#include "probingreferencesolver.h"
 #include "puzzlefixture.h"
 #include "randomsource.h"
+#include "referencesolvers.h"
 
 #include <QtTest>
 
@@ -13,89 +15,6 @@
 Q_DECLARE_METATYPE(cluetable)
 
 namespace {
-
-constexpr std::uint64_t shortestLine = 1;
-constexpr std::uint64_t longestBruteLine = 8;
-
-// The clue list of every line of up to longestBruteLine cells, computed
-// once, so that the brute force compares clue lists without building them.
-const cluelist &clueOf(std::uint64_t length, linemask line)
-{
-    static const std::vector<std::vector<cluelist>> lists = [] {
-        std::vector<std::vector<cluelist>> byLength(longestBruteLine + 1);
-        for (std::uint64_t n = shortestLine; n <= longestBruteLine; ++n) {
-            for (linemask m = 0; m <= lowBits(n); ++m)
-                byLength[n].push_back(cluesOf(m, n));
-        }
-        return byLength;
-    }();
-    return lists[length][line];
-}
-
-// Every grid of a puzzle with lines of up to longestBruteLine cells: each
-// row that fits its clue is tried in every combination, and a partial grid
-// is dropped once a column's top cells start no line of that column's clue.
-class bruteforce
-{
-public:
-    bruteforce(std::uint64_t columns, std::uint64_t rows, const cluetable &columnClues,
-               const cluetable &rowClues)
-        : columns(columns), rows(rows), rowCandidates(rows), columnPrefixes(columns)
-    {
-        for (std::uint64_t r = 0; r < rows; ++r) {
-            for (linemask m = 0; m <= lowBits(columns); ++m) {
-                if (clueOf(columns, m) == rowClues[r])
-                    rowCandidates[r].push_back(m);
-            }
-        }
-        // columnPrefixes[c][k]: the words of the top k cells of column c
-        // (top cell the highest bit) that some line of its clue starts with.
-        for (std::uint64_t c = 0; c < columns; ++c) {
-            columnPrefixes[c].resize(rows + 1);
-            for (std::uint64_t k = 0; k <= rows; ++k)
-                columnPrefixes[c][k].assign(std::size_t(1) << k, 0);
-            for (linemask m = 0; m <= lowBits(rows); ++m) {
-                if (clueOf(rows, m) != columnClues[c])
-                    continue;
-                for (std::uint64_t k = 0; k <= rows; ++k)
-                    columnPrefixes[c][k][m >> (rows - k)] = 1;
-            }
-        }
-        std::vector<linemask> grid;
-        std::vector<linemask> tops(columns, 0);
-        place(grid, tops);
-    }
-
-    std::vector<std::vector<linemask>> grids;
-
-private:
-    void place(std::vector<linemask> &grid, const std::vector<linemask> &tops)
-    {
-        const std::uint64_t r = grid.size();
-        if (r == rows) {
-            grids.push_back(grid);
-            return;
-        }
-        std::vector<linemask> next(columns);
-        for (linemask candidate : rowCandidates[r]) {
-            bool possible = true;
-            for (std::uint64_t c = 0; c < columns && possible; ++c) {
-                next[c] = (tops[c] << 1) | ((candidate >> (columns - 1 - c)) & 1);
-                possible = columnPrefixes[c][r + 1][next[c]] != 0;
-            }
-            if (!possible)
-                continue;
-            grid.push_back(candidate);
-            place(grid, next);
-            grid.pop_back();
-        }
-    }
-
-    std::uint64_t columns;
-    std::uint64_t rows;
-    std::vector<std::vector<linemask>> rowCandidates;
-    std::vector<std::vector<std::vector<char>>> columnPrefixes;
-};
 
 // Whether grid has no cell outside the puzzle and exactly the clue tables given.
 bool satisfies(std::uint64_t columns, const std::vector<linemask> &grid, const cluetable &columnClues,
@@ -143,7 +62,7 @@ QString faultAgainstBruteForce(std::uint64_t columns, std::uint64_t rows, const 
 {
     completesolver solver(columns, rows, &columnClues, &rowClues);
     outcome = solver.solve();
-    const bruteforce reference(columns, rows, columnClues, rowClues);
+    const bruteforcegrids reference(columns, rows, columnClues, rowClues);
     const std::size_t count = reference.grids.size();
     const solveoutcome expected = count == 0 ? solveoutcome::none
                                   : count == 1 ? solveoutcome::one
@@ -182,6 +101,8 @@ private slots:
     void beyondLineLogic();
     void noSolution_data();
     void noSolution();
+    void sameVerdictAsProbingReference_data();
+    void sameVerdictAsProbingReference();
     void cancelStopsTheSearch_data();
     void cancelStopsTheSearch();
 };
@@ -201,7 +122,7 @@ void tst_completesolver::everyFourByFourTable()
         for (const cluetable *table : {&puzzle.columnClues, &puzzle.rowClues}) {
             for (const cluelist &clues : *table) {
                 linemask first = 0;
-                while (clueOf(4, first) != clues)
+                while (bruteClueOf(4, first) != clues)
                     ++first;
                 key = (key << 4) | std::uint32_t(first);
             }
@@ -233,9 +154,9 @@ void tst_completesolver::randomClueTables()
         cluetable columnClues;
         cluetable rowClues;
         for (std::uint64_t c = 0; c < columns; ++c)
-            columnClues.push_back(clueOf(rows, random() & lowBits(rows)));
+            columnClues.push_back(bruteClueOf(rows, random() & lowBits(rows)));
         for (std::uint64_t r = 0; r < rows; ++r)
-            rowClues.push_back(clueOf(columns, random() & lowBits(columns)));
+            rowClues.push_back(bruteClueOf(columns, random() & lowBits(columns)));
         solveoutcome outcome = solveoutcome::cancelled;
         const QString fault = faultAgainstBruteForce(columns, rows, columnClues, rowClues, outcome);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -268,7 +189,7 @@ void tst_completesolver::oneSolution_data()
     for (int r = 1; r < 63; ++r)
         tall += r % 3 ? QStringLiteral("|#") : QStringLiteral("|.");
     QTest::newRow("63 high") << tall << false;
-    QTest::newRow("20 x 20 beyond probing")
+    QTest::newRow("20 x 20 settled by probing again")
         << QStringLiteral(
                "###.......####...##.|#.#.......#.........|"
                "#.#..########.....#.|########.####.....#.|"
@@ -279,7 +200,7 @@ void tst_completesolver::oneSolution_data()
                "#....####.....##....|###...####.....###..|"
                "###..#...........###|###.##...##..#....##|"
                "###....####..##.....|###....###...##.....|"
-               "###....##.......#...|..........#.....###.") << true;
+               "###....##.......#...|..........#.....###.") << false;
     QTest::newRow("30 x 30 beyond probing")
         << QStringLiteral(
                ".....##..#...###...##..###..##|.............####........#####|"
@@ -321,6 +242,9 @@ void tst_completesolver::severalSolutions_data()
     QTest::newRow("checkerboard") << "#.#.|.#.#|#.#.|.#.#";
     QTest::newRow("one switch beside solved cells")
         << "####....|#..#....|####....|........|....#...|.....#..|........|########";
+    QTest::newRow("two switches, one above a full row")
+        << "#.........|.#........|..........|..........|..........|"
+           ".....#....|......#...|..........|..........|##########";
     QTest::newRow("switch across 63 columns")
         << QString('#') + QString(62, '.') + '|' + QString(62, '.') + '#';
 }
@@ -440,7 +364,68 @@ void tst_completesolver::noSolution()
         return lines >= 1 && std::uint64_t(lines) <= longestBruteLine && table.size() == std::size_t(lines);
     };
     if (fitsBruteForce(columns, columnClues) && fitsBruteForce(rows, rowClues))
-        QVERIFY(bruteforce(columns, rows, columnClues, rowClues).grids.empty());
+        QVERIFY(bruteforcegrids(columns, rows, columnClues, rowClues).grids.empty());
+}
+
+// Where the puzzles held to the probing reference solver come from.
+enum class referencegrids
+{
+    coinFlips, // every cell solid with probability one half: at least one grid
+    swapped,   // a coin-flip grid's clues with two rows' clue lists swapped
+};
+Q_DECLARE_METATYPE(referencegrids)
+
+void tst_completesolver::sameVerdictAsProbingReference_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<referencegrids>("grids");
+    QTest::addColumn<int>("puzzles");
+
+    QTest::newRow("10 x 10 coin flips") << 10 << referencegrids::coinFlips << 300;
+    QTest::newRow("15 x 15 coin flips") << 15 << referencegrids::coinFlips << 100;
+    QTest::newRow("20 x 20 coin flips") << 20 << referencegrids::coinFlips << 30;
+    QTest::newRow("10 x 10 swapped rows") << 10 << referencegrids::swapped << 300;
+    QTest::newRow("15 x 15 swapped rows") << 15 << referencegrids::swapped << 100;
+}
+
+// Puzzles too large for the brute force that line logic leaves unsolved:
+// the complete solver gives the probing reference solver's verdict, and
+// the same grid when there is one.
+void tst_completesolver::sameVerdictAsProbingReference()
+{
+    QFETCH(int, size);
+    QFETCH(referencegrids, grids);
+    QFETCH(int, puzzles);
+    const std::uint64_t n = std::uint64_t(size);
+    std::mt19937_64 coins(std::uint64_t(size) * 7919 + std::uint64_t(grids));
+    int counts[3] = {0, 0, 0};
+    for (int found = 0; found < puzzles;) {
+        std::vector<linemask> grid(n);
+        for (linemask &row : grid)
+            row = coins() & lowBits(n);
+        puzzlefixture puzzle(size, grid);
+        if (grids == referencegrids::swapped)
+            std::swap(puzzle.rowClues[coins() % n], puzzle.rowClues[coins() % n]);
+        if (nonosolver(n, n, &puzzle.columnClues, &puzzle.rowClues).solve())
+            continue;
+        ++found;
+        probingreferencesolver reference(n, n, &puzzle.columnClues, &puzzle.rowClues);
+        const solveoutcome expected = reference.solve();
+        completesolver solver(n, n, &puzzle.columnClues, &puzzle.rowClues);
+        const solveoutcome outcome = solver.solve();
+        QVERIFY2(outcome == expected, qPrintable(QStringLiteral("columns %1, rows %2: %3, expected %4")
+                                                     .arg(describe(puzzle.columnClues),
+                                                          describe(puzzle.rowClues), name(outcome),
+                                                          name(expected))));
+        if (outcome == solveoutcome::one)
+            QCOMPARE(solver.solution(), reference.solution());
+        ++counts[int(outcome)];
+    }
+    QVERIFY(counts[int(solveoutcome::several)] > 0);
+    if (grids == referencegrids::swapped)
+        QVERIFY(counts[int(solveoutcome::none)] > 0);
+    else
+        QCOMPARE(counts[int(solveoutcome::none)], 0);
 }
 
 void tst_completesolver::cancelStopsTheSearch_data()

@@ -1,5 +1,6 @@
 // Replays every kept fuzz input (the seeds and each input that once failed)
 // through the same checks as the fuzz targets, in the normal test run.
+#include "completesolvercheck.h"
 #include "linesolvercheck.h"
 #include "nonfilecheck.h"
 #include "savedgamecheck.h"
@@ -19,6 +20,8 @@ private slots:
     void initTestCase();
     void linesolverInput_data();
     void linesolverInput();
+    void completesolverInput_data();
+    void completesolverInput();
     void settingsInput_data();
     void settingsInput();
     void savedgameInput_data();
@@ -74,6 +77,20 @@ void tst_fuzzregressions::linesolverInput()
     const QByteArray input = contents(path);
     const std::string failure =
         checkLineSolver(reinterpret_cast<const std::uint8_t *>(input.constData()), std::size_t(input.size()));
+    QVERIFY2(failure.empty(), failure.c_str());
+}
+
+void tst_fuzzregressions::completesolverInput_data()
+{
+    addInputRows(QStringLiteral("completesolver"));
+}
+
+void tst_fuzzregressions::completesolverInput()
+{
+    QFETCH(QString, path);
+    const QByteArray input = contents(path);
+    const std::string failure = checkCompleteSolver(reinterpret_cast<const std::uint8_t *>(input.constData()),
+                                                    std::size_t(input.size()));
     QVERIFY2(failure.empty(), failure.c_str());
 }
 

@@ -1,0 +1,120 @@
+#include "completesolvercheck.h"
+
+#include "completesolver.h"
+#include "referencesolvers.h"
+
+#include <sstream>
+#include <vector>
+
+namespace {
+
+std::uint8_t byteAt(const std::uint8_t *data, std::size_t size, std::size_t i)
+{
+    return i < size ? data[i] : 0;
+}
+
+std::string describe(const smallpuzzle &puzzle)
+{
+    std::ostringstream text;
+    text << puzzle.columns << " x " << puzzle.rows << ", columns";
+    for (const cluetable *table : {&puzzle.columnClues, &puzzle.rowClues}) {
+        for (const cluelist &clues : *table) {
+            text << ' ';
+            for (std::size_t b = 0; b < clues.size(); ++b)
+                text << (b ? "." : "") << clues[b];
+        }
+        if (table == &puzzle.columnClues)
+            text << ", rows";
+    }
+    return text.str();
+}
+
+// Whether grid has exactly the puzzle's clues.
+bool satisfies(const smallpuzzle &puzzle, const std::vector<linemask> &grid)
+{
+    if (grid.size() != puzzle.rows)
+        return false;
+    for (std::uint64_t r = 0; r < puzzle.rows; ++r) {
+        if ((grid[r] & ~lowBits(puzzle.columns)) != 0 || cluesOf(grid[r], puzzle.columns) != puzzle.rowClues[r])
+            return false;
+    }
+    for (std::uint64_t c = 0; c < puzzle.columns; ++c) {
+        linemask column = 0;
+        for (linemask row : grid)
+            column = (column << 1) | ((row >> (puzzle.columns - 1 - c)) & 1);
+        if (cluesOf(column, puzzle.rows) != puzzle.columnClues[c])
+            return false;
+    }
+    return true;
+}
+
+const char *name(solveoutcome outcome)
+{
+    switch (outcome) {
+    case solveoutcome::none:
+        return "none";
+    case solveoutcome::one:
+        return "one";
+    case solveoutcome::several:
+        return "several";
+    case solveoutcome::cancelled:
+        break;
+    }
+    return "cancelled";
+}
+
+} // namespace
+
+smallpuzzle decodeSmallPuzzle(const std::uint8_t *data, std::size_t size)
+{
+    smallpuzzle puzzle;
+    puzzle.columns = 1 + byteAt(data, size, 0) % longestBruteLine;
+    puzzle.rows = 1 + byteAt(data, size, 1) % longestBruteLine;
+    const bool fromGrid = byteAt(data, size, 2) % 2 == 0;
+    std::size_t next = 3;
+    if (fromGrid) {
+        std::vector<linemask> grid;
+        for (std::uint64_t r = 0; r < puzzle.rows; ++r)
+            grid.push_back(byteAt(data, size, next++) & lowBits(puzzle.columns));
+        for (std::uint64_t c = 0; c < puzzle.columns; ++c) {
+            linemask column = 0;
+            for (linemask row : grid)
+                column = (column << 1) | ((row >> (puzzle.columns - 1 - c)) & 1);
+            puzzle.columnClues.push_back(bruteClueOf(puzzle.rows, column));
+        }
+        for (linemask row : grid)
+            puzzle.rowClues.push_back(bruteClueOf(puzzle.columns, row));
+        return puzzle;
+    }
+    for (std::uint64_t c = 0; c < puzzle.columns; ++c)
+        puzzle.columnClues.push_back(bruteClueOf(puzzle.rows, byteAt(data, size, next++) & lowBits(puzzle.rows)));
+    for (std::uint64_t r = 0; r < puzzle.rows; ++r)
+        puzzle.rowClues.push_back(
+            bruteClueOf(puzzle.columns, byteAt(data, size, next++) & lowBits(puzzle.columns)));
+    return puzzle;
+}
+
+std::string checkCompleteSolver(const std::uint8_t *data, std::size_t size)
+{
+    const smallpuzzle puzzle = decodeSmallPuzzle(data, size);
+    completesolver solver(puzzle.columns, puzzle.rows, &puzzle.columnClues, &puzzle.rowClues);
+    const solveoutcome outcome = solver.solve();
+    const bruteforcegrids reference(puzzle.columns, puzzle.rows, puzzle.columnClues, puzzle.rowClues);
+    const std::size_t count = reference.grids.size();
+    const solveoutcome expected = count == 0 ? solveoutcome::none
+                                  : count == 1 ? solveoutcome::one
+                                               : solveoutcome::several;
+    const std::string where = describe(puzzle) + ": ";
+    if (outcome != expected)
+        return where + name(outcome) + ", expected " + name(expected);
+    if (outcome == solveoutcome::none)
+        return solver.solution().empty() ? std::string() : where + "a grid for none";
+    if (!satisfies(puzzle, solver.solution()))
+        return where + "its grid breaks a clue";
+    if (outcome == solveoutcome::one && solver.solution() != reference.grids.front())
+        return where + "not the one grid";
+    if (outcome == solveoutcome::several
+        && (!satisfies(puzzle, solver.secondSolution()) || solver.secondSolution() == solver.solution()))
+        return where + "no second grid";
+    return std::string();
+}
