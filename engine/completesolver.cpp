@@ -90,12 +90,19 @@ solveoutcome completesolver::solve()
     counts.assign(lineCount, linecount{{~linemask(0), ~linemask(0)}, 0});
     changedAt.assign(lineCount, 0);
     memos.assign(2 * rowCount * columnCount, probememo());
-    // Each kind of guess is given a budget of line solver runs in turn, the
-    // budget growing every round, until one search ends: so a puzzle costs
-    // a few times what the better kind needs, however badly the other does.
-    std::uint64_t budget = firstSearchBudget;
+    // A search with each kind of guess runs in turn for a budget of line
+    // solver runs, then pauses, until one of them ends. The most telling
+    // guesses suit most puzzles, so their budget doubles every round; the
+    // other search gets a steady share, which is enough where it is the
+    // better one and costs at most as much again where it is not.
+    for (searchstate &state : searches)
+        state.known.assign(lineCount, lineknowledge());
+    std::uint64_t budgets[] = {searchSlice, searchSlice};
     for (guesskind kind = guesskind::mostTelling;; kind = guesskind(1 - int(kind))) {
-        const searchend end = search(kind, lineSolves + budget);
+        searchstate &state = searches[int(kind)];
+        resume(state);
+        const searchend end = search(kind, lineSolves + budgets[int(kind)]);
+        pause(state);
         switch (end) {
         case searchend::cancelled:
             // A grid found before the cancel proves nothing about the count.
@@ -108,17 +115,32 @@ solveoutcome completesolver::solve()
         case searchend::outOfBudget:
             break;
         }
-        if (kind == guesskind::mostConstrainedLine)
-            budget *= searchBudgetGrowth;
+        if (kind == guesskind::mostTelling)
+            budgets[int(kind)] *= 2;
     }
+}
+
+void completesolver::resume(searchstate &state)
+{
+    restore(state.known);
+    std::swap(saved, state.saved);
+    std::swap(guessed, state.guessed);
+    // What was queued when the search paused is not known any more; line
+    // logic on every line finds it again.
+    for (std::uint64_t i = 0; i < known.size(); ++i)
+        enqueue(i);
+}
+
+void completesolver::pause(searchstate &state)
+{
+    state.known = known;
+    std::swap(saved, state.saved);
+    std::swap(guessed, state.guessed);
+    clearQueue();
 }
 
 completesolver::searchend completesolver::search(guesskind kind, std::uint64_t budgetEnd)
 {
-    guessed.clear();
-    restore(std::vector<lineknowledge>(known.size()));
-    for (std::uint64_t i = 0; i < known.size(); ++i)
-        enqueue(i);
     for (;;) {
         if (lineSolves >= budgetEnd)
             return searchend::outOfBudget;
@@ -143,7 +165,7 @@ completesolver::searchend completesolver::search(guesskind kind, std::uint64_t b
         }
         if (probed == probeoutcome::complete) {
             // Every cell known and every line checked since its last change:
-            // a solution. An earlier search may have found it already; a
+            // a solution. The other search may have found it already; a
             // grid has at least one row, so an empty grid means none was
             // found yet.
             std::vector<linemask> grid = knownGrid();
@@ -167,24 +189,8 @@ completesolver::searchend completesolver::search(guesskind kind, std::uint64_t b
     }
 }
 
-bool completesolver::propagate()
-{
-    while (queueSize > 0) {
-        const std::uint64_t i = queue[queueHead];
-        queueHead = (queueHead + 1) % queue.size();
-        --queueSize;
-        queued[i] = 0;
-        const bool fits = solveLine(i);
-        if (cancelCheck && lineSolves % cancelInterval == 0 && cancelCheck())
-            cancelled = true;
-        if (!fits || cancelled) {
-            clearQueue();
-            return false;
-        }
-    }
-    return true;
-}
-
+// Defined before its caller: a function cloned per processor must be
+// declared so before its first use.
 POPCOUNT_CLONES bool completesolver::solveLine(std::uint64_t i)
 {
     const bool column = i < columnCount;
@@ -220,6 +226,24 @@ POPCOUNT_CLONES bool completesolver::solveLine(std::uint64_t i)
         (((newSolid >> b) & 1) ? known[j].solid : known[j].blank) |= acrossBit;
         change(j);
         enqueue(j);
+    }
+    return true;
+}
+
+bool completesolver::propagate()
+{
+    while (queueSize > 0) {
+        const std::uint64_t i = queue[queueHead];
+        queueHead = (queueHead + 1) % queue.size();
+        --queueSize;
+        queued[i] = 0;
+        const bool fits = solveLine(i);
+        if (cancelCheck && lineSolves % cancelInterval == 0 && cancelCheck())
+            cancelled = true;
+        if (!fits || cancelled) {
+            clearQueue();
+            return false;
+        }
     }
     return true;
 }

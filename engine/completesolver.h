@@ -141,15 +141,23 @@ private:
         mostConstrainedLine, // a cell of the unsolved line with the fewest arrangements left
     };
     enum class searchend { finished, outOfBudget, cancelled };
-    // Line solver runs the first two searches may take each, and how much more each
-    // round of searches gets.
-    static constexpr std::uint64_t firstSearchBudget = std::uint64_t(1) << 17;
-    static constexpr std::uint64_t searchBudgetGrowth = 4;
+    // Line solver runs each search gets in the first round.
+    static constexpr std::uint64_t searchSlice = std::uint64_t(1) << 17;
 
-    // Searches from no knowledge with one kind of guess until every branch
-    // is done, two grids are known, or lineSolves reaches budgetEnd. Grids
-    // found by earlier searches are counted once.
+    // A search paused: its knowledge, and the guesses still open with
+    // known as it was before each.
+    struct searchstate
+    {
+        std::vector<lineknowledge> known;
+        std::vector<std::vector<lineknowledge>> saved;
+        std::vector<guess> guessed;
+    };
+    // Goes on with the active search, one kind of guess, until every
+    // branch is done, two grids are known, or lineSolves reaches budgetEnd.
+    // A grid the other search found is counted once.
     searchend search(guesskind kind, std::uint64_t budgetEnd);
+    void resume(searchstate &state);
+    void pause(searchstate &state);
     // The guesses of each kind, for the knowledge probing just left.
     guess mostTellingGuess() const;
     guess mostConstrainedGuess();
@@ -161,9 +169,12 @@ private:
     const cluetable *rowClueLists;
     // Columns left to right, then rows top to bottom.
     std::vector<lineknowledge> known;
-    // known as it was before each guess still open, one per depth.
+    // known as it was before each guess still open, one per depth, in the
+    // active search.
     std::vector<std::vector<lineknowledge>> saved;
     std::vector<guess> guessed;
+    // Both searches, by guesskind; the active one's stacks are swapped out.
+    searchstate searches[2];
     // known before the value being probed.
     std::vector<lineknowledge> probeBase;
     // Two per cell, row by row: its blank value, then its solid one.

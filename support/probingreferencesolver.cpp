@@ -31,8 +31,8 @@ bool fitsLine(const cluelist &clues, std::uint64_t length, std::uint64_t &solids
 
 } // namespace
 
-probingreferencesolver::probingreferencesolver(std::uint64_t columns, std::uint64_t rows, const cluetable *columnClues,
-                               const cluetable *rowClues)
+probingreferencesolver::probingreferencesolver(std::uint64_t columns, std::uint64_t rows,
+                                               const cluetable *columnClues, const cluetable *rowClues)
     : columnCount(columns), rowCount(rows), columnClueLists(columnClues), rowClueLists(rowClues)
 {
 }

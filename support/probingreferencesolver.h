@@ -9,11 +9,9 @@
 #include <functional>
 #include <vector>
 
-
-// The complete solver as it was before it probed only where something
-// changed and branched in the most constrained line, kept so that the
-// benchmark can time both in one run and the tests can compare verdicts.
-// Counts, up to two, the grids that satisfy any pair of clue tables, made
+// The complete solver as it was before probes were remembered and line
+// arrangements guided the guesses, kept so that the benchmark times both
+// in one run and the tests compare their verdicts. Counts, up to two, the grids that satisfy any pair of clue tables, made
 // by this game or not. Row-and-column line logic runs to a fixpoint, then
 // each unknown cell is probed: a value whose line logic contradicts is
 // ruled out. What is left unknown is searched: one cell is guessed solid,
@@ -29,16 +27,13 @@ public:
     // size, an empty clue list, a zero block beside others or blocks that
     // cannot fit their line make solve() report none.
     probingreferencesolver(std::uint64_t columns, std::uint64_t rows, const cluetable *columnClues,
-                   const cluetable *rowClues);
+                           const cluetable *rowClues);
 
     static constexpr std::uint64_t defaultCancelInterval = 4096;
 
-    // check is called from solve(), on its thread, once every `interval`
-    // line solver runs (a run takes 50 to 150 ns on lines of 30 to 63
-    // cells, so the default polls about every 0.2 to 0.6 ms). Returning
-    // true ends solve() with cancelled. A window runs solve() on a worker
-    // thread and has check read the atomic flag its Cancel button sets, or
-    // compare the clock with a deadline. interval 0 counts as 1.
+    // check is called from solve() once every `interval` line solver runs;
+    // returning true ends solve() with cancelled. The benchmark gives up
+    // on a slow puzzle with it. interval 0 counts as 1.
     void setCancelCheck(std::function<bool()> check, std::uint64_t interval = defaultCancelInterval);
 
     // Call once.
