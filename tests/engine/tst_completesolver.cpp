@@ -1,4 +1,5 @@
 #include "completesolver.h"
+#include "nonfile.h"
 #include "nonopuzzle.h"
 #include "nonosolver.h"
 #include "probingreferencesolver.h"
@@ -103,6 +104,8 @@ private slots:
     void noSolution();
     void sameVerdictAsProbingReference_data();
     void sameVerdictAsProbingReference();
+    void publicPuzzle_data();
+    void publicPuzzle();
     void cancelStopsTheSearch_data();
     void cancelStopsTheSearch();
 };
@@ -426,6 +429,41 @@ void tst_completesolver::sameVerdictAsProbingReference()
         QVERIFY(counts[int(solveoutcome::none)] > 0);
     else
         QCOMPARE(counts[int(solveoutcome::none)], 0);
+}
+
+void tst_completesolver::publicPuzzle_data()
+{
+    QTest::addColumn<QString>("file");
+    // The puzzle needs a guess: probing alone leaves cells unknown.
+    QTest::addColumn<bool>("searched");
+
+    QTest::newRow("dancer") << "webpbn-00001-dancer.non" << false;
+    QTest::newRow("cat") << "webpbn-00006-cat.non" << false;
+    QTest::newRow("bucks") << "webpbn-00027-bucks.non" << false;
+    QTest::newRow("forever") << "webpbn-06574-forever.non" << true;
+}
+
+// Public puzzles with one solution each, read where the shared folder
+// beside the project exists. Forever needs a long search by the most
+// telling guesses; the search in its most constrained lines finishes it.
+void tst_completesolver::publicPuzzle()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, searched);
+    const QDir folder(QStringLiteral(TALLYWEFT_SOURCE_DIR "/../shared/puzzles"));
+    if (!folder.exists())
+        QSKIP("no ../shared/puzzles beside the project");
+    QFile source(folder.filePath(file));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    const nonfile puzzle = readNonFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    QCOMPARE(int(puzzle.error.kind), int(nonerrorkind::none));
+    const std::uint64_t columns = puzzle.columnClues.size();
+    const std::uint64_t rows = puzzle.rowClues.size();
+    completesolver solver(columns, rows, &puzzle.columnClues, &puzzle.rowClues);
+    QCOMPARE(solver.solve(), solveoutcome::one);
+    QVERIFY(satisfies(columns, solver.solution(), puzzle.columnClues, puzzle.rowClues));
+    QCOMPARE(solver.guessCount() > 0, searched);
 }
 
 void tst_completesolver::cancelStopsTheSearch_data()
