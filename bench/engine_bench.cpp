@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -130,7 +131,8 @@ enum class solverkind
     complete,         // the engine's
 };
 
-// A solve given up after this long counts as this long and as unfinished:
+// Solves are timed in the thread's processor time. A solve given up after
+// this long counts as this long and as unfinished:
 // a set's puzzle after 2 s, what the search sets must stay under, and a
 // public puzzle after 20 s, above what the probing reference solver takes.
 constexpr double setDeadlineMicros = 2e6;
@@ -149,20 +151,25 @@ struct solvetiming
     std::uint64_t lineSolves = 0;
 };
 
+// The time this thread has run, in microseconds: the machine is shared,
+// and a solve preempted by another program should not count the wait.
+double threadMicros()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
 template <typename Solver>
 solvetiming timeOnce(std::uint64_t columns, std::uint64_t rows, const cluetable &columnClues,
                      const cluetable &rowClues, double deadlineMicros)
 {
-    const auto begin = std::chrono::steady_clock::now();
+    const double begin = threadMicros();
     Solver solver(columns, rows, &columnClues, &rowClues);
-    solver.setCancelCheck([begin, deadlineMicros] {
-        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count()
-               > deadlineMicros;
-    });
+    solver.setCancelCheck([begin, deadlineMicros] { return threadMicros() - begin > deadlineMicros; });
     solvetiming timing;
     timing.outcome = solver.solve();
-    const auto end = std::chrono::steady_clock::now();
-    timing.micros = std::chrono::duration<double, std::micro>(end - begin).count();
+    timing.micros = threadMicros() - begin;
     timing.guesses = solver.guessCount();
     timing.lineSolves = solver.lineSolveCount();
     return timing;

@@ -89,7 +89,8 @@ solveoutcome completesolver::solve()
     // Knowledge no line can have, so that every line is counted first time.
     counts.assign(lineCount, linecount{{~linemask(0), ~linemask(0)}, 0});
     changedAt.assign(lineCount, 0);
-    memos.assign(2 * rowCount * columnCount, probememo());
+    // Memos are made when line logic alone leaves cells unknown.
+    memos.clear();
     // A search with each kind of guess runs in turn for a budget of line
     // solver runs, then pauses, until one of them ends. The most telling
     // guesses suit most puzzles, so their budget doubles every round; the
@@ -319,6 +320,7 @@ bool completesolver::tryValue(std::uint64_t row, linemask bit, bool solid, probe
 {
     if (memoHolds(memo))
         return true;
+    probeBase = known;
     probing = true;
     touchedColumns = 0;
     touchedRows = 0;
@@ -341,6 +343,8 @@ bool completesolver::tryValue(std::uint64_t row, linemask bit, bool solid, probe
 completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_t since)
 {
     const linemask fullRow = lowBits(columnCount);
+    if (memos.empty())
+        memos.assign(2 * rowCount * columnCount, probememo());
     for (;; everywhere = false) {
         const std::uint64_t passStart = clock;
         linemask changedColumns = 0;
@@ -359,12 +363,14 @@ completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_
                     continue;
                 const std::uint64_t column = columnCount - 1 - static_cast<std::uint64_t>(__builtin_ctzll(cell));
                 probememo *memo = &memos[2 * (r * columnCount + column)];
-                probeBase = known;
                 const bool solidFits = tryValue(r, cell, true, memo[1]);
-                const bool blankFits = !cancelled && tryValue(r, cell, false, memo[0]);
+                // A cell that cannot be solid is blank: its line logic runs
+                // once, for good, and contradicts if blank does not fit
+                // either.
+                const bool blankFits = solidFits && tryValue(r, cell, false, memo[0]);
                 if (cancelled)
                     return probeoutcome::contradiction;
-                if (solidFits && blankFits) {
+                if (blankFits) {
                     // A guess here starts both branches with much known.
                     // The guess whose weaker value settles the most; of
                     // those, the one whose values settle the most together.
@@ -378,8 +384,6 @@ completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_
                     }
                     continue;
                 }
-                if (!solidFits && !blankFits)
-                    return probeoutcome::contradiction;
                 setCell(r, cell, solidFits);
                 if (!propagate())
                     return probeoutcome::contradiction;

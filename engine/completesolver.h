@@ -125,8 +125,8 @@ private:
     // A value whose memo still holds is not probed again. Returns
     // contradiction on a cancel too.
     probeoutcome probe(bool everywhere, std::uint64_t since);
-    // Whether setting a cell and running line logic from probeBase fits;
-    // leaves known as probeBase and memo up to date.
+    // Whether setting a cell and running line logic fits; leaves known as
+    // it was and memo up to date.
     bool tryValue(std::uint64_t row, linemask bit, bool solid, probememo &memo);
     bool memoHolds(const probememo &memo) const;
     // Records that line i was read by the probe under way.
@@ -175,7 +175,7 @@ private:
     std::vector<guess> guessed;
     // Both searches, by guesskind; the active one's stacks are swapped out.
     searchstate searches[2];
-    // known before the value being probed.
+    // known before the value being probed, to go back to.
     std::vector<lineknowledge> probeBase;
     // Two per cell, row by row: its blank value, then its solid one.
     std::vector<probememo> memos;
