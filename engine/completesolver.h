@@ -118,8 +118,10 @@ private:
         std::uint64_t learned = 0;
     };
     enum class probeoutcome { contradiction, complete, open };
-    // At a fixpoint of line logic, tries both values of every unknown cell,
-    // each followed by line logic, until no cell is settled. A value that
+    // At a fixpoint of line logic, tries both values of unknown cells, each
+    // followed by line logic: of every one when everywhere, else of those
+    // in a line that changed after the change clock read since; then again
+    // in the lines the cells it settled changed, until none is settled. A value that
     // contradicts is ruled out and the cell takes the other one at once; a
     // cell neither of whose values fits makes the knowledge contradictory.
     // A value whose memo still holds is not probed again. Returns

@@ -1,0 +1,128 @@
+// The probing half of the complete solver: trying both values of unknown
+// cells, and the memos and change clock that spare probes already made.
+#include "completesolver.h"
+
+#include <algorithm>
+
+void completesolver::touch(std::uint64_t i)
+{
+    if (probing)
+        (i < columnCount ? touchedColumns : touchedRows) |= linemask(1) << (i < columnCount ? i : i - columnCount);
+}
+
+void completesolver::change(std::uint64_t i)
+{
+    // What a probe changes is undone when the probe ends.
+    if (!probing)
+        changedAt[i] = ++clock;
+}
+
+void completesolver::restore(const std::vector<lineknowledge> &earlier)
+{
+    for (std::uint64_t i = 0; i < known.size(); ++i) {
+        if (!(known[i] == earlier[i]))
+            change(i);
+    }
+    known = earlier;
+}
+
+bool completesolver::memoHolds(const probememo &memo) const
+{
+    if (memo.at == 0)
+        return false;
+    for (linemask lines = memo.columns; lines; lines &= lines - 1) {
+        if (changedAt[static_cast<std::uint64_t>(__builtin_ctzll(lines))] > memo.at)
+            return false;
+    }
+    for (linemask lines = memo.rows; lines; lines &= lines - 1) {
+        if (changedAt[columnCount + static_cast<std::uint64_t>(__builtin_ctzll(lines))] > memo.at)
+            return false;
+    }
+    return true;
+}
+
+bool completesolver::tryValue(std::uint64_t row, linemask bit, bool solid, probememo &memo)
+{
+    if (memoHolds(memo))
+        return true;
+    probeBase = known;
+    probing = true;
+    touchedColumns = 0;
+    touchedRows = 0;
+    const std::uint64_t before = learnedCells;
+    setCell(row, bit, solid);
+    const bool fits = propagate();
+    probing = false;
+    known = probeBase;
+    if (!fits) {
+        memo.at = 0;
+        return false;
+    }
+    memo.at = clock;
+    memo.columns = touchedColumns;
+    memo.rows = touchedRows;
+    memo.learned = learnedCells - before;
+    return true;
+}
+
+completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_t since)
+{
+    const linemask fullRow = lowBits(columnCount);
+    if (memos.empty())
+        memos.assign(2 * rowCount * columnCount, probememo());
+    for (;; everywhere = false) {
+        const std::uint64_t passStart = clock;
+        linemask changedColumns = 0;
+        for (std::uint64_t c = 0; c < columnCount; ++c) {
+            if (everywhere || changedAt[c] > since)
+                changedColumns |= linemask(1) << (columnCount - 1 - c);
+        }
+        bool settled = false;
+        bestScore = 0;
+        for (std::uint64_t r = 0; r < rowCount; ++r) {
+            const lineknowledge &line = known[columnCount + r];
+            const linemask candidates = everywhere || changedAt[columnCount + r] > since ? fullRow : changedColumns;
+            for (linemask cells = candidates & ~(line.solid | line.blank); cells; cells &= cells - 1) {
+                const linemask cell = cells & (~cells + 1);
+                if (((line.solid | line.blank) & cell) != 0)
+                    continue;
+                const std::uint64_t column = columnCount - 1 - static_cast<std::uint64_t>(__builtin_ctzll(cell));
+                probememo *memo = &memos[2 * (r * columnCount + column)];
+                const bool solidFits = tryValue(r, cell, true, memo[1]);
+                // A cell that cannot be solid is blank: its line logic runs
+                // once, for good, and contradicts if blank does not fit
+                // either.
+                const bool blankFits = solidFits && tryValue(r, cell, false, memo[0]);
+                if (cancelled)
+                    return probeoutcome::contradiction;
+                if (blankFits) {
+                    // A guess here starts both branches with much known.
+                    // The guess whose weaker value settles the most; of
+                    // those, the one whose values settle the most together.
+                    // Both counts are below twice the 63 x 63 cells.
+                    const std::uint64_t weaker = std::min(memo[1].learned, memo[0].learned);
+                    const std::uint64_t score = (weaker + 1) * 8192 + memo[1].learned + memo[0].learned;
+                    if (score > bestScore) {
+                        bestScore = score;
+                        bestRow = r;
+                        bestBit = cell;
+                    }
+                    continue;
+                }
+                setCell(r, cell, solidFits);
+                if (!propagate())
+                    return probeoutcome::contradiction;
+                settled = true;
+            }
+        }
+        if (!settled)
+            break;
+        since = passStart;
+    }
+    for (std::uint64_t r = 0; r < rowCount; ++r) {
+        const lineknowledge &line = known[columnCount + r];
+        if ((line.solid | line.blank) != fullRow)
+            return probeoutcome::open;
+    }
+    return probeoutcome::complete;
+}
