@@ -184,11 +184,16 @@ private:
     // Per line, the change clock at its latest change outside a probe.
     std::vector<std::uint64_t> changedAt;
     std::uint64_t clock = 0;
+    // While a probe runs: changes are undone after it, and the lines its
+    // line logic reads are gathered for its memo.
     bool probing = false;
     linemask touchedColumns = 0;
     linemask touchedRows = 0;
+    // Per line, its arrangements as last counted.
     std::vector<linecount> counts;
+    // Cells deduced by the line solver so far, to score probes.
     std::uint64_t learnedCells = 0;
+    // The most telling cell of probing's last pass, and its score.
     std::uint64_t bestScore = 0;
     std::uint64_t bestRow = 0;
     linemask bestBit = 0;
