@@ -151,7 +151,8 @@ hintoutcome findHint(int columns, int rows, const cluetable &columnClues, const 
                      const std::vector<linemask> &solution, const playermarks &marks)
 {
     const auto rowCount = std::size_t(rows);
-    if (columns < 1 || columns > 63 || rows < 1 || rows > 63 || columnClues.size() != std::size_t(columns)
+    if (columns < 1 || columns > maximumLineCells || rows < 1 || rows > maximumLineCells
+        || columnClues.size() != std::size_t(columns)
         || rowClues.size() != rowCount || solution.size() != rowCount || marks.solid.size() != rowCount
         || marks.blank.size() != rowCount)
         throw std::invalid_argument("findHint: tables and marks do not match the board's size");

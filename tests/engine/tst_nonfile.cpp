@@ -100,6 +100,33 @@ void tst_nonfile::goodFiles_data()
         << QString("1|").repeated(29) + "1" << "30";
     QTest::newRow("blocks exactly filling the line")
         << QByteArray("width 5\nheight 1\nrows\n1,1,1\ncolumns\n1\n0\n1\n0\n1\n") << "1|0|1|0|1" << "1,1,1";
+    QTest::newRow("full 63-cell line")
+        << QByteArray("width 63\nheight 1\nrows\n63\ncolumns\n") + QByteArray("1\n").repeated(63)
+        << QString("1|").repeated(62) + "1" << "63";
+    QTest::newRow("lines of no known shape are ignored")
+        << QByteArray("\"title\"\n---\nwidth 3\n====\nheight 2\n*\nrows\n1\n3\ncolumns\n1\n2\n1\n-- end --\n")
+        << "1|2|1" << "1|3";
+    QTest::newRow("spaces, or commas and spaces, between numbers")
+        << QByteArray("width 5\nheight 3\nrows\n1 1\n1, 1\n2 ,\t2\ncolumns\n3\n1\n0\n1,1\n2\n")
+        << "3|1|0|1,1|2" << "1,1|1,1|2,2";
+    QTest::newRow("columns W and rows H as the size")
+        << QByteArray("columns 3\nrows 2\n\nrows\n1\n3\n\ncolumns\n1\n2\n1\n") << "1|2|1" << "1|3";
+    QTest::newRow("blocks of one colour")
+        << QByteArray("width 3\nheight 2\ncolor a #000000\ncolor b #ffffff\nrows\n1a\n3a\ncolumns\n1a\n2a\n1a\n")
+        << "1|2|1" << "1|3";
+    // The original format ignores blank lines, the later notes let one
+    // stand for an empty line: each file is read the way its count allows.
+    QTest::newRow("blank lines ignored where 0 stands for empty lines")
+        << QByteArray("width 3\nheight 3\nrows\n\n1\n\n0\n\n3\n\ncolumns\n\n1\n\n1,1\n\n1\n\n")
+        << "1|1,1|1" << "1|0|3";
+    QTest::newRow("a blank line between clues for an empty row")
+        << QByteArray("width 3\nheight 3\n\nrows\n1\n\n3\n\ncolumns\n1\n1,1\n1\n") << "1|1,1|1" << "1|0|3";
+    QTest::newRow("a blank line before the first clue for an empty row")
+        << QByteArray("width 3\nheight 3\nrows\n\n1\n3\n\ncolumns\n1\n2\n1\n") << "1|2|1" << "0|1|3";
+    QTest::newRow("empty last rows before the next key")
+        << QByteArray("width 3\nheight 4\nrows\n1\n3\n\n\n\ncolumns\n1\n2\n1\n") << "1|2|1" << "1|3|0|0";
+    QTest::newRow("every column empty as blank lines")
+        << QByteArray("width 2\nheight 1\nrows\n0\ncolumns\n\n\n\n") << "0|0" << "0";
 }
 
 void tst_nonfile::goodFiles()
@@ -124,19 +151,19 @@ void tst_nonfile::badFiles_data()
     const QByteArray rows = "rows\n1\n3\n";
     const QByteArray columns = "columns\n1\n2\n1\n";
 
-    QTest::newRow("line of dashes") << size + "---\n" + rows + columns << nonerrorkind::malformedline << 3;
-    QTest::newRow("text after rows") << size + "rows 2\n1\n3\n" + columns << nonerrorkind::malformedline << 3;
+    QTest::newRow("height given again as rows H") << size + "rows 2\n" + rows + columns << nonerrorkind::duplicate << 3;
+    QTest::newRow("width given again as columns W")
+        << QByteArray("columns 3\n") + size + rows + columns << nonerrorkind::duplicate << 2;
     QTest::newRow("text after columns") << size + rows + "columns x\n1\n2\n1\n" << nonerrorkind::malformedline << 6;
-    QTest::newRow("quoted line")
-        << QByteArray("\"title\"\n") + size + rows + columns << nonerrorkind::malformedline << 1;
     QTest::newRow("width twice, same value")
         << QByteArray("width 3\n") + size + rows + columns << nonerrorkind::duplicate << 2;
     QTest::newRow("height twice") << size + "height 3\n" + rows + columns << nonerrorkind::duplicate << 3;
     QTest::newRow("rows twice") << size + rows + columns + rows << nonerrorkind::duplicate << 10;
     QTest::newRow("columns twice") << size + columns + rows + columns << nonerrorkind::duplicate << 10;
     QTest::newRow("width 0") << QByteArray("width 0\nheight 2\n") + rows + columns << nonerrorkind::sizeoutofrange << 1;
-    QTest::newRow("width 31")
-        << QByteArray("width 31\nheight 2\n") + rows + columns << nonerrorkind::sizeoutofrange << 1;
+    QTest::newRow("width 64")
+        << QByteArray("width 64\nheight 2\n") + rows + columns << nonerrorkind::sizeoutofrange << 1;
+    QTest::newRow("rows 64") << QByteArray("width 3\nrows 64\n") + rows + columns << nonerrorkind::sizeoutofrange << 2;
     QTest::newRow("negative height")
         << QByteArray("width 3\nheight -2\n") + rows + columns << nonerrorkind::sizeoutofrange << 2;
     QTest::newRow("width without a value")
@@ -170,7 +197,9 @@ void tst_nonfile::badFiles_data()
     QTest::newRow("two commas") << size + "rows\n1,,1\n3\n" + columns << nonerrorkind::notanumber << 4;
     QTest::newRow("trailing comma") << size + "rows\n1\n3,\n" + columns << nonerrorkind::notanumber << 5;
     QTest::newRow("leading comma") << size + "rows\n,1\n3\n" + columns << nonerrorkind::notanumber << 4;
-    QTest::newRow("spaces between numbers") << size + "rows\n1 1\n3\n" + columns << nonerrorkind::notanumber << 4;
+    QTest::newRow("two letters after a number") << size + "rows\n1ab\n3\n" + columns << nonerrorkind::notanumber << 4;
+    QTest::newRow("a letter before a number") << size + "rows\n1\nb3\n" + columns << nonerrorkind::toofewclues << 3;
+    QTest::newRow("comma between blanks only") << size + "rows\n1, ,1\n3\n" + columns << nonerrorkind::notanumber << 4;
     QTest::newRow("negative block") << size + "rows\n-1\n3\n" + columns << nonerrorkind::notanumber << 4;
     QTest::newRow("plus sign") << size + rows + "columns\n1\n+2\n1\n" << nonerrorkind::notanumber << 8;
     QTest::newRow("0 before a block") << size + "rows\n0,1\n3\n" + columns << nonerrorkind::zerobesideblocks << 4;
@@ -184,6 +213,31 @@ void tst_nonfile::badFiles_data()
     QTest::newRow("huge block")
         << size + "rows\n1\n99999999999999999999999999\n" + columns << nonerrorkind::cluedoesnotfit << 5;
     QTest::newRow("totals differ") << size + "rows\n1\n2\n" + columns << nonerrorkind::totalsdiffer << 0;
+
+    // Blank lines stand for empty clues only where that makes the count.
+    QTest::newRow("more blank lines between clues than empty rows")
+        << QByteArray("width 3\nheight 3\nrows\n1\n\n\n3\ncolumns\n1\n2\n1\n") << nonerrorkind::toofewclues << 3;
+    QTest::newRow("too few clue and blank lines")
+        << QByteArray("width 3\nheight 4\nrows\n1\n\n3\ncolumns\n1\n2\n1\n") << nonerrorkind::toofewclues << 3;
+
+    QTest::newRow("second colour")
+        << size + "color a #000000\ncolor b #ff0000\nrows\n1a\n3a\ncolumns\n1a\n2b\n1a\n"
+        << nonerrorkind::severalcolours << 10;
+    QTest::newRow("colour letter beside a plain number")
+        << size + "rows\n1\n1,1b\n" + columns << nonerrorkind::severalcolours << 5;
+
+    QTest::newRow("goal one cell short") << size + rows + columns + "goal \"01011\"\n" << nonerrorkind::goalwrongsize << 10;
+    QTest::newRow("goal one cell long") << size + rows + columns + "goal 0101110\n" << nonerrorkind::goalwrongsize << 10;
+    QTest::newRow("goal without a value") << size + "goal\n" + rows + columns << nonerrorkind::goalwrongsize << 3;
+    QTest::newRow("goal with other runs")
+        << size + "goal \"100111\"\n" + rows + columns << nonerrorkind::goaldoesnotfit << 3;
+    QTest::newRow("goal with the rows' runs only")
+        << QByteArray("width 3\nheight 2\nrows\n1\n1\ncolumns\n1\n0\n1\ngoal 100100\n")
+        << nonerrorkind::goaldoesnotfit << 10;
+    QTest::newRow("goal before the size") << QByteArray("goal 010111\n") + size + rows + columns
+                                          << nonerrorkind::missingwidth << 1;
+    QTest::newRow("goal twice") << size + "goal 010111\n" + rows + columns + "goal 010111\n"
+                                << nonerrorkind::duplicate << 11;
 }
 
 void tst_nonfile::badFiles()
