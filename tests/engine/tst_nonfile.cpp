@@ -44,6 +44,86 @@ std::string paddedFile(std::size_t size)
     return text + puzzle;
 }
 
+// Properties as "key=value" lines.
+QString propertyText(const nonfile &file)
+{
+    QStringList lines;
+    for (const nonproperty &property : file.properties)
+        lines << QString::fromStdString(property.key) + '=' + QString::fromStdString(property.value);
+    return lines.join('\n');
+}
+
+// A grid as rows of "#" and "." separated by '|', "" for none.
+QString gridText(const std::vector<linemask> &grid, std::size_t columns)
+{
+    QStringList rows;
+    for (linemask row : grid) {
+        QString text;
+        for (std::size_t bit = columns; bit-- > 0;)
+            text += (row >> bit) & 1 ? '#' : '.';
+        rows << text;
+    }
+    return rows.join('|');
+}
+
+const QByteArray dancerXml =
+    "<?xml version=\"1.0\"?>\n"
+    "<!DOCTYPE pbn SYSTEM \"http://webpbn.com/pbn-0.3.dtd\">\n"
+    "<puzzleset>\n"
+    "<puzzle type=\"grid\" defaultcolor=\"black\">\n"
+    "<source>webpbn.com</source>\n"
+    "<id>#1</id>\n"
+    "<title>Dancer</title>\n"
+    "<author>Jan Wolter</author>\n"
+    "<copyright>&copy; Copyright 2004 by Jan Wolter</copyright>\n"
+    "<description>A dancer &amp; her &#x201C;shadow&#8221;.</description>\n"
+    "<color name=\"white\" char=\".\">fff</color>\n"
+    "<color name=\"black\" char=\"X\">000</color>\n"
+    "<clues type=\"columns\">\n"
+    "<line><count>2</count><count>1</count></line>\n"
+    "<line><count>2</count><count>1</count><count>3</count></line>\n"
+    "<line><count>7</count></line>\n"
+    "<line><count>1</count><count>3</count></line>\n"
+    "<line><count>2</count><count>1</count></line>\n"
+    "</clues>\n"
+    "<clues type=\"rows\">\n"
+    "<line><count>2</count></line>\n"
+    "<line><count>2</count><count>1</count></line>\n"
+    "<line><count>1</count><count>1</count></line>\n"
+    "<line><count>3</count></line>\n"
+    "<line><count>1</count><count>1</count></line>\n"
+    "<line><count>1</count><count>1</count></line>\n"
+    "<line><count>2</count></line>\n"
+    "<line><count>1</count><count>1</count></line>\n"
+    "<line><count>1</count><count>2</count></line>\n"
+    "<line><count>2</count></line>\n"
+    "</clues>\n"
+    "<solution type=\"goal\">\n"
+    "<image>\n"
+    "|.XX..|\n"
+    "|.XX.X|\n"
+    "|..X.X|\n"
+    "|.XXX.|\n"
+    "|X.X..|\n"
+    "|X.X..|\n"
+    "|..XX.|\n"
+    "|.X.X.|\n"
+    "|.X.XX|\n"
+    "|XX...|\n"
+    "</image>\n"
+    "</solution>\n"
+    "</puzzle>\n"
+    "</puzzleset>\n";
+
+// The dancer with one of its parts replaced.
+QByteArray dancerWith(const QByteArray &part, const QByteArray &replacement)
+{
+    QByteArray text = dancerXml;
+    const int at = text.indexOf(part);
+    Q_ASSERT(at >= 0);
+    return text.replace(at, part.size(), replacement);
+}
+
 } // namespace
 
 class tst_nonfile : public QObject
@@ -57,7 +137,15 @@ private slots:
     void badFiles();
     void limits_data();
     void limits();
+    void propertiesAndGoal_data();
+    void propertiesAndGoal();
+    void xmlFiles_data();
+    void xmlFiles();
+    void badXmlFiles_data();
+    void badXmlFiles();
+    void publicPuzzles();
     void writesTheFormat();
+    void writesPropertiesAndGoal();
     void roundTripsGeneratedPuzzles();
     void roundTripsExtremeShapes_data();
     void roundTripsExtremeShapes();
@@ -287,11 +375,207 @@ void tst_nonfile::limits()
     }
 }
 
+void tst_nonfile::propertiesAndGoal_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("properties");
+    QTest::addColumn<QString>("goal");
+
+    const QByteArray puzzle = "width 3\nheight 2\nrows\n1\n3\ncolumns\n1\n2\n1\n";
+    QTest::newRow("none") << puzzle << "" << "";
+    QTest::newRow("quoted and bare values, in file order")
+        << QByteArray("catalogue \"webpbn.com #1\"\ntitle \"Arrow\"\nby Jan Wolter\nlicense CC-BY-4.0\n") + puzzle
+        << "catalogue=webpbn.com #1\ntitle=Arrow\nby=Jan Wolter\nlicense=CC-BY-4.0" << "";
+    QTest::newRow("named and numeric references")
+        << QByteArray("copyright \"&copy; 2004 Ren&eacute; M&#252;ller &amp; Zo&#xEB;\"\n") + puzzle
+        << QString::fromUtf8("copyright=\u00a9 2004 Ren\u00e9 M\u00fcller & Zo\u00eb") << "";
+    QTest::newRow("unknown references and bare ampersands stay")
+        << QByteArray("title \"R&D &bogus; &#xD800; &#; a&b\"\n") + puzzle
+        << "title=R&D &bogus; &#xD800; &#; a&b" << "";
+    QTest::newRow("quotes only around the whole value are dropped")
+        << QByteArray("title \"The \"Big\" One\"\nby \"half\ncopyright \"\"\n") + puzzle
+        << "title=The \"Big\" One\nby=\"half\ncopyright=" << "";
+    QTest::newRow("properties after the clues; color lines dropped")
+        << QByteArray("color a #000000\n") + puzzle + "title Late\n" << "title=Late" << "";
+    QTest::newRow("quoted goal") << puzzle + "goal \"010111\"\n" << "" << ".#.|###";
+    QTest::newRow("goal of colour letters") << puzzle + "goal 0a0aaa\n" << "" << ".#.|###";
+    QTest::newRow("goal before the sections")
+        << QByteArray("width 3\nheight 2\ngoal 010111\nrows\n1\n3\ncolumns\n1\n2\n1\n") << "" << ".#.|###";
+}
+
+void tst_nonfile::propertiesAndGoal()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, properties);
+    QFETCH(QString, goal);
+    const nonfile read = readNonFile(file.toStdString());
+    QCOMPARE(read.error.kind, nonerrorkind::none);
+    QCOMPARE(propertyText(read), properties);
+    QCOMPARE(gridText(read.goal, read.columnClues.size()), goal);
+}
+
+void tst_nonfile::xmlFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("properties");
+    QTest::addColumn<QString>("goal");
+
+    const QString dancerColumns = "2,1|2,1,3|7|1,3|2,1";
+    const QString dancerRows = "2|2,1|1,1|3|1,1|1,1|2|1,1|1,2|2";
+    const QString dancerGoal = ".##..|.##.#|..#.#|.###.|#.#..|#.#..|..##.|.#.#.|.#.##|##...";
+    const QString dancerProperties = QString::fromUtf8("catalogue=webpbn.com #1\ntitle=Dancer\nby=Jan Wolter\n"
+                                                       "copyright=\u00a9 Copyright 2004 by Jan Wolter\n"
+                                                       "description=A dancer & her \u201cshadow\u201d.");
+    QTest::newRow("webpbn export") << dancerXml << dancerColumns << dancerRows << dancerProperties << dancerGoal;
+    QTest::newRow("byte order mark, comments, no prolog")
+        << QByteArray("\xEF\xBB\xBF<!-- saved -->\n<puzzle><clues type=\"rows\"><line><count>1</count></line>"
+                      "</clues><clues type='columns'><line/><line> <count> 1 </count> </line></clues>"
+                      "<title><![CDATA[A <small> one]]></title></puzzle>\n<!-- end -->\n")
+        << "0|1" << "1" << "title=A <small> one" << "";
+    QTest::newRow("without a goal")
+        << dancerWith(QByteArray(dancerXml.mid(dancerXml.indexOf("<solution"),
+                                               dancerXml.indexOf("</solution>") + 11 - dancerXml.indexOf("<solution"))),
+                      "")
+        << dancerColumns << dancerRows << dancerProperties << "";
+    QByteArray dashes = dancerWith("char=\".\"", "char=\"-\"");
+    const int image = dashes.indexOf("<image>");
+    dashes.replace(image, dashes.indexOf("</image>") - image, dashes.mid(image, dashes.indexOf("</image>") - image).replace('.', '-'));
+    QTest::newRow("another background char")
+        << dashes
+        << dancerColumns << dancerRows << dancerProperties << dancerGoal;
+    QTest::newRow("only the first puzzle of a set")
+        << dancerWith("</puzzleset>", "<puzzle type=\"triddler\"/></puzzleset>") << dancerColumns << dancerRows
+        << dancerProperties << dancerGoal;
+    QTest::newRow("saved solutions are no goal")
+        << dancerWith("<solution type=\"goal\">", "<solution type=\"saved\"><image>|X|</image></solution>"
+                                                  "<solution>")
+        << dancerColumns << dancerRows << dancerProperties << dancerGoal;
+    QTest::newRow("one colour named on every count")
+        << dancerWith("<count>7</count>", "<count color=\"black\">7</count>") << dancerColumns << dancerRows
+        << dancerProperties << dancerGoal;
+}
+
+void tst_nonfile::xmlFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, columns);
+    QFETCH(QString, rows);
+    QFETCH(QString, properties);
+    QFETCH(QString, goal);
+    const nonfile read = readPuzzleFile(file.toStdString());
+    QCOMPARE(read.error.kind, nonerrorkind::none);
+    QCOMPARE(read.columnClues, tableOf(columns));
+    QCOMPARE(read.rowClues, tableOf(rows));
+    QCOMPARE(propertyText(read), properties);
+    QCOMPARE(gridText(read.goal, read.columnClues.size()), goal);
+    // Saved as a ".non" file, it reads back whole.
+    const nonfile again = readPuzzleFile(writeNonFile(read));
+    QCOMPARE(again.error.kind, nonerrorkind::none);
+    QCOMPARE(again.columnClues, read.columnClues);
+    QCOMPARE(again.rowClues, read.rowClues);
+    QCOMPARE(again.properties, read.properties);
+    QCOMPARE(again.goal, read.goal);
+}
+
+void tst_nonfile::badXmlFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<nonerrorkind>("kind");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("end tag that does not match")
+        << dancerWith("<title>Dancer</title>", "<title>Dancer</titel>") << nonerrorkind::malformedxml << 7;
+    QTest::newRow("unquoted attribute") << dancerWith("type=\"rows\"", "type=rows") << nonerrorkind::malformedxml << 20;
+    QTest::newRow("cut short") << dancerXml.left(dancerXml.indexOf("</clues>")) << nonerrorkind::malformedxml << 18;
+    QTest::newRow("text after the root") << dancerXml + "more" << nonerrorkind::malformedxml << 48;
+    QTest::newRow("internal DTD subset")
+        << dancerWith("pbn-0.3.dtd\">", "pbn-0.3.dtd\" [<!ENTITY x \"y\">]>") << nonerrorkind::malformedxml << 2;
+    QTest::newRow("nesting too deep")
+        << dancerWith("<title>Dancer</title>", QByteArray("<a>").repeated(20) + QByteArray("</a>").repeated(20))
+        << nonerrorkind::malformedxml << 7;
+    QTest::newRow("no puzzle") << QByteArray("<puzzleset>\n</puzzleset>\n") << nonerrorkind::nopuzzle << 0;
+    QTest::newRow("triddler") << dancerWith("type=\"grid\"", "type=\"triddler\"") << nonerrorkind::notagrid << 4;
+    QTest::newRow("second colour")
+        << dancerWith("<count>7</count>", "<count color=\"red\">7</count>") << nonerrorkind::severalcolours << 16;
+    QTest::newRow("no rows") << dancerWith("type=\"rows\"", "type=\"other\"") << nonerrorkind::malformedxml << 20;
+    QTest::newRow("rows twice") << dancerWith("type=\"columns\"", "type=\"rows\"") << nonerrorkind::duplicate << 20;
+    QTest::newRow("count not a number")
+        << dancerWith("<count>7</count>", "<count>seven</count>") << nonerrorkind::notanumber << 16;
+    QTest::newRow("count too long for its line")
+        << dancerWith("<count>7</count>", "<count>11</count>") << nonerrorkind::cluedoesnotfit << 16;
+    QTest::newRow("totals differ") << dancerWith("<count>7</count>", "<count>6</count>") << nonerrorkind::totalsdiffer << 0;
+    QTest::newRow("64 columns")
+        << dancerWith("<clues type=\"columns\">", "<clues type=\"columns\">" + QByteArray("<line/>").repeated(59))
+        << nonerrorkind::sizeoutofrange << 13;
+    QTest::newRow("goal row too short") << dancerWith("|.XX..|", "|.XX.|") << nonerrorkind::goalwrongsize << 33;
+    QTest::newRow("goal row unframed") << dancerWith("|.XX..|", ".XX..") << nonerrorkind::goalwrongsize << 33;
+    QTest::newRow("goal row missing") << dancerWith("|.XX..|\n", "") << nonerrorkind::goalwrongsize << 33;
+    QTest::newRow("goal with other runs") << dancerWith("|.XX..|", "|XX...|") << nonerrorkind::goaldoesnotfit << 33;
+}
+
+void tst_nonfile::badXmlFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(nonerrorkind, kind);
+    QFETCH(int, line);
+    const nonfile read = readPuzzleFile(file.toStdString());
+    QCOMPARE(read.error.kind, kind);
+    QCOMPARE(read.error.line, line);
+    QVERIFY(read.columnClues.empty());
+    QVERIFY(read.rowClues.empty());
+    QVERIFY(read.properties.empty());
+}
+
+// The survey puzzles of a public collection, beside the project: each
+// opens with its credits, and its goal has its clues.
+void tst_nonfile::publicPuzzles()
+{
+    const QDir folder(QStringLiteral(TALLYWEFT_SOURCE_DIR "/../shared/puzzles"));
+    const QStringList names = folder.entryList({QStringLiteral("*.non")}, QDir::Files, QDir::Name);
+    if (names.isEmpty())
+        QSKIP("no public puzzles beside the project (../shared/puzzles)");
+    for (const QString &name : names) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const nonfile read = readPuzzleFile(file.readAll().toStdString());
+        QVERIFY2(read.error.kind == nonerrorkind::none,
+                 qPrintable(name + QStringLiteral(": error %1 on line %2").arg(int(read.error.kind)).arg(read.error.line)));
+        QVERIFY2(propertyValue(read, "copyright").rfind("\u00a9 Copyright", 0) == 0, qPrintable(name));
+        QVERIFY(!propertyValue(read, "title").empty());
+        QVERIFY(!propertyValue(read, "by").empty());
+        QCOMPARE(read.goal.size(), read.rowClues.size());
+        const puzzlefixture goal(int(read.columnClues.size()), read.goal);
+        QCOMPARE(goal.columnClues, read.columnClues);
+        QCOMPARE(goal.rowClues, read.rowClues);
+    }
+}
+
 void tst_nonfile::writesTheFormat()
 {
     const puzzlefixture puzzle(QStringLiteral("#..#|####|...."));
     QCOMPARE(writeNonFile(puzzle.columnClues, puzzle.rowClues),
              std::string("width 4\nheight 3\n\nrows\n1,1\n4\n0\n\ncolumns\n2\n1\n1\n2\n"));
+}
+
+void tst_nonfile::writesPropertiesAndGoal()
+{
+    const puzzlefixture puzzle(QStringLiteral("#..#|####|...."));
+    nonfile file;
+    file.columnClues = puzzle.columnClues;
+    file.rowClues = puzzle.rowClues;
+    file.goal = puzzle.grid;
+    file.properties = {{"title", "Say \"hi\" & go"}, {"by", "Ren\u00e9"}, {"note", "two\nlines"}, {"license", ""}};
+    const std::string text = writeNonFile(file);
+    QCOMPARE(text, std::string("title \"Say &quot;hi&quot; &amp; go\"\nby \"Ren\u00e9\"\nnote \"two&#10;lines\"\n"
+                               "license \"\"\nwidth 4\nheight 3\n\nrows\n1,1\n4\n0\n\ncolumns\n2\n1\n1\n2\n\n"
+                               "goal \"100111110000\"\n"));
+    const nonfile read = readNonFile(text);
+    QCOMPARE(read.error.kind, nonerrorkind::none);
+    QCOMPARE(read.properties, file.properties);
+    QCOMPARE(read.goal, file.goal);
+    QCOMPARE(writeNonFile(read), text);
 }
 
 // What is written reads back to the same clues, and writing those gives
@@ -320,8 +604,9 @@ void tst_nonfile::roundTripsExtremeShapes_data()
     QTest::newRow("one row") << "#.##.###.#";
     QTest::newRow("one column") << "#|.|#|#|.|.|#";
     QTest::newRow("all blank") << "....|....|....";
-    QTest::newRow("widest alternating row") << QString("#.").repeated(15);
+    QTest::newRow("widest alternating row") << QString("#.").repeated(31) + "#";
     QTest::newRow("30 x 30 all solid") << (QString("#").repeated(30) + "|").repeated(29) + QString("#").repeated(30);
+    QTest::newRow("63 x 63 all solid") << (QString("#").repeated(63) + "|").repeated(62) + QString("#").repeated(63);
 }
 
 void tst_nonfile::roundTripsExtremeShapes()
