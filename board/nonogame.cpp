@@ -166,6 +166,7 @@ void nonogame::beginGame(std::unique_ptr<nonopuzzle> accepted)
         clearBoard();
     emit setUndo(false);
     emit setRedo(false);
+    hintJudge = markjudge::solution;
     buildBoard(std::move(accepted));
 }
 
@@ -398,7 +399,7 @@ QString nonogame::showHint()
         marks.blank.push_back(model.rowMarks(row, cellState::blank));
     }
     const hintoutcome hint = findHint(model.columns(), model.rows(), puzzle->columnClues(), puzzle->rowClues(),
-                                      puzzle->solution(), marks);
+                                      puzzle->solution(), marks, hintJudge);
     if (hint.kind == hintkind::wrongMarks) {
         for (const int row : hint.wrongRows)
             hintLabels.push_back(rowLabels.at(row));

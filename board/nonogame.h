@@ -75,6 +75,12 @@ public:
     void markCursor(paintButton button, bool keepStroke);
     void endKeyStroke();
 
+    // What the hint judges marks against in the current game: its solution
+    // unless set otherwise. Every new or continued game starts with
+    // markjudge::solution; a puzzle file with several solutions and no goal
+    // sets markjudge::anySolution after starting it.
+    void setMarkJudge(markjudge judge) { hintJudge = judge; }
+
     // Finds a hint from the player's marks, shows it on the board (its
     // lines' clues in the highlight colour, the cells it settles framed in
     // the hint colour of their state) until the marks change, and returns
@@ -126,6 +132,7 @@ private:
     bool greyFinished = false;
     std::unique_ptr<nonopuzzle> puzzle;
     std::string currentCode;
+    markjudge hintJudge = markjudge::solution;
     gamemodel model;
     bool strokeStart = false;
     paintButton strokeButton = paintButton::left; // until the first press says otherwise

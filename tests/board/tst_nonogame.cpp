@@ -8,6 +8,7 @@
 #include "nonobutton.h"
 #include "nonobutton_base.h"
 #include "nonogame.h"
+#include "nonopuzzle.h"
 #include "randomsource.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ private slots:
     void keyStrokeChecksTheSolutionAtItsEnd();
     void hintShowsAndClears();
     void hintOnWrongMarks();
+    void hintJudgesAgainstEverySolutionWhenSet();
     void highlightMoves();
     void cluesStayPutAndApart_data();
     void cluesStayPutAndApart();
@@ -473,6 +475,32 @@ void tst_nonogame::hintOnWrongMarks()
     QCOMPARE(window.rowLabel(2)->foregroundRole(), QPalette::Highlight);
     QCOMPARE(window.columnLabel(column)->foregroundRole(), QPalette::Highlight);
     QCOMPARE(window.rowLabel(1)->foregroundRole(), QPalette::WindowText);
+}
+
+// Rows 1/1/0 and columns 1/1/0 have two solutions; the board keeps one.
+void tst_nonogame::hintJudgesAgainstEverySolutionWhenSet()
+{
+    const QString wrong = QStringLiteral("One mark is wrong; the highlighted row and column hold it.");
+    const std::vector<linemask> kept = {0b100, 0b010, 0b000};
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(3, 3, 1);
+    game.startPuzzle(std::make_unique<nonopuzzle>(3, kept), std::string());
+    // Row 1, column 2: solid in the other solution only.
+    window.click(0, 1, Qt::LeftButton);
+    QCOMPARE(game.showHint(), wrong);
+    game.setMarkJudge(markjudge::anySolution);
+    const QString text = game.showHint();
+    QVERIFY2(text != wrong && !text.isEmpty(), qPrintable(text));
+    // A deduction instead: the empty last row, easiest to see.
+    QCOMPARE(window.rowLabel(2)->foregroundRole(), QPalette::Highlight);
+    // A mark that no solution has is still wrong.
+    window.click(2, 2, Qt::LeftButton);
+    QCOMPARE(game.showHint(), wrong);
+    // A new game judges against its solution again.
+    game.startPuzzle(std::make_unique<nonopuzzle>(3, kept), std::string());
+    window.click(0, 1, Qt::LeftButton);
+    QCOMPARE(game.showHint(), wrong);
 }
 
 void tst_nonogame::highlightMoves()
