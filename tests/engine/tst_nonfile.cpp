@@ -66,59 +66,59 @@ QString gridText(const std::vector<linemask> &grid, std::size_t columns)
     return rows.join('|');
 }
 
-const QByteArray dancerXml =
+const QByteArray firXml =
     "<?xml version=\"1.0\"?>\n"
     "<!DOCTYPE pbn SYSTEM \"http://webpbn.com/pbn-0.3.dtd\">\n"
     "<puzzleset>\n"
     "<puzzle type=\"grid\" defaultcolor=\"black\">\n"
-    "<source>webpbn.com</source>\n"
-    "<id>#1</id>\n"
-    "<title>Dancer</title>\n"
-    "<author>Jan Wolter</author>\n"
-    "<copyright>&copy; Copyright 2004 by Jan Wolter</copyright>\n"
-    "<description>A dancer &amp; her &#x201C;shadow&#8221;.</description>\n"
+    "<source>tallyweft tests</source>\n"
+    "<id>#7</id>\n"
+    "<title>Fir</title>\n"
+    "<author>Ren&eacute; Tester</author>\n"
+    "<copyright>&copy; Copyright 2026 by Ren&#233; Tester</copyright>\n"
+    "<description>A fir &amp; its &#x201C;shadow&#8221;.</description>\n"
     "<color name=\"white\" char=\".\">fff</color>\n"
     "<color name=\"black\" char=\"X\">000</color>\n"
     "<clues type=\"columns\">\n"
-    "<line><count>2</count><count>1</count></line>\n"
-    "<line><count>2</count><count>1</count><count>3</count></line>\n"
-    "<line><count>7</count></line>\n"
-    "<line><count>1</count><count>3</count></line>\n"
-    "<line><count>2</count><count>1</count></line>\n"
+    "<line><count>1</count><count>1</count><count>1</count></line>\n"
+    "<line><count>2</count><count>2</count><count>1</count></line>\n"
+    "<line><count>10</count></line>\n"
+    "<line><count>2</count><count>2</count><count>1</count></line>\n"
+    "<line><count>1</count><count>1</count><count>1</count></line>\n"
     "</clues>\n"
     "<clues type=\"rows\">\n"
-    "<line><count>2</count></line>\n"
-    "<line><count>2</count><count>1</count></line>\n"
-    "<line><count>1</count><count>1</count></line>\n"
+    "<line><count>1</count></line>\n"
     "<line><count>3</count></line>\n"
-    "<line><count>1</count><count>1</count></line>\n"
-    "<line><count>1</count><count>1</count></line>\n"
-    "<line><count>2</count></line>\n"
-    "<line><count>1</count><count>1</count></line>\n"
-    "<line><count>1</count><count>2</count></line>\n"
-    "<line><count>2</count></line>\n"
+    "<line><count>5</count></line>\n"
+    "<line><count>1</count></line>\n"
+    "<line><count>3</count></line>\n"
+    "<line><count>5</count></line>\n"
+    "<line><count>1</count></line>\n"
+    "<line><count>1</count></line>\n"
+    "<line><count>3</count></line>\n"
+    "<line><count>1</count><count>1</count><count>1</count></line>\n"
     "</clues>\n"
     "<solution type=\"goal\">\n"
     "<image>\n"
-    "|.XX..|\n"
-    "|.XX.X|\n"
-    "|..X.X|\n"
+    "|..X..|\n"
     "|.XXX.|\n"
-    "|X.X..|\n"
-    "|X.X..|\n"
-    "|..XX.|\n"
-    "|.X.X.|\n"
-    "|.X.XX|\n"
-    "|XX...|\n"
+    "|XXXXX|\n"
+    "|..X..|\n"
+    "|.XXX.|\n"
+    "|XXXXX|\n"
+    "|..X..|\n"
+    "|..X..|\n"
+    "|.XXX.|\n"
+    "|X.X.X|\n"
     "</image>\n"
     "</solution>\n"
     "</puzzle>\n"
     "</puzzleset>\n";
 
-// The dancer with one of its parts replaced.
-QByteArray dancerWith(const QByteArray &part, const QByteArray &replacement)
+// The fir with one of its parts replaced.
+QByteArray firWith(const QByteArray &part, const QByteArray &replacement)
 {
-    QByteArray text = dancerXml;
+    QByteArray text = firXml;
     const int at = text.indexOf(part);
     Q_ASSERT(at >= 0);
     return text.replace(at, part.size(), replacement);
@@ -384,8 +384,8 @@ void tst_nonfile::propertiesAndGoal_data()
     const QByteArray puzzle = "width 3\nheight 2\nrows\n1\n3\ncolumns\n1\n2\n1\n";
     QTest::newRow("none") << puzzle << "" << "";
     QTest::newRow("quoted and bare values, in file order")
-        << QByteArray("catalogue \"webpbn.com #1\"\ntitle \"Arrow\"\nby Jan Wolter\nlicense CC-BY-4.0\n") + puzzle
-        << "catalogue=webpbn.com #1\ntitle=Arrow\nby=Jan Wolter\nlicense=CC-BY-4.0" << "";
+        << QByteArray("catalogue \"tallyweft #1\"\ntitle \"Arrow\"\nby Ann Maker\nlicense CC-BY-4.0\n") + puzzle
+        << "catalogue=tallyweft #1\ntitle=Arrow\nby=Ann Maker\nlicense=CC-BY-4.0" << "";
     QTest::newRow("named and numeric references")
         << QByteArray("copyright \"&copy; 2004 Ren&eacute; M&#252;ller &amp; Zo&#xEB;\"\n") + puzzle
         << QString::fromUtf8("copyright=\u00a9 2004 Ren\u00e9 M\u00fcller & Zo\u00eb") << "";
@@ -422,39 +422,39 @@ void tst_nonfile::xmlFiles_data()
     QTest::addColumn<QString>("properties");
     QTest::addColumn<QString>("goal");
 
-    const QString dancerColumns = "2,1|2,1,3|7|1,3|2,1";
-    const QString dancerRows = "2|2,1|1,1|3|1,1|1,1|2|1,1|1,2|2";
-    const QString dancerGoal = ".##..|.##.#|..#.#|.###.|#.#..|#.#..|..##.|.#.#.|.#.##|##...";
-    const QString dancerProperties = QString::fromUtf8("catalogue=webpbn.com #1\ntitle=Dancer\nby=Jan Wolter\n"
-                                                       "copyright=\u00a9 Copyright 2004 by Jan Wolter\n"
-                                                       "description=A dancer & her \u201cshadow\u201d.");
-    QTest::newRow("webpbn export") << dancerXml << dancerColumns << dancerRows << dancerProperties << dancerGoal;
+    const QString firColumns = "1,1,1|2,2,1|10|2,2,1|1,1,1";
+    const QString firRows = "1|3|5|1|3|5|1|1|3|1,1,1";
+    const QString firGoal = "..#..|.###.|#####|..#..|.###.|#####|..#..|..#..|.###.|#.#.#";
+    const QString firProperties = QString::fromUtf8("catalogue=tallyweft tests #7\ntitle=Fir\nby=Ren\u00e9 Tester\n"
+                                                    "copyright=\u00a9 Copyright 2026 by Ren\u00e9 Tester\n"
+                                                    "description=A fir & its \u201cshadow\u201d.");
+    QTest::newRow("an export of the collection's form") << firXml << firColumns << firRows << firProperties << firGoal;
     QTest::newRow("byte order mark, comments, no prolog")
         << QByteArray("\xEF\xBB\xBF<!-- saved -->\n<puzzle><clues type=\"rows\"><line><count>1</count></line>"
                       "</clues><clues type='columns'><line/><line> <count> 1 </count> </line></clues>"
                       "<title><![CDATA[A <small> one]]></title></puzzle>\n<!-- end -->\n")
         << "0|1" << "1" << "title=A <small> one" << "";
     QTest::newRow("without a goal")
-        << dancerWith(QByteArray(dancerXml.mid(dancerXml.indexOf("<solution"),
-                                               dancerXml.indexOf("</solution>") + 11 - dancerXml.indexOf("<solution"))),
+        << firWith(QByteArray(firXml.mid(firXml.indexOf("<solution"),
+                                               firXml.indexOf("</solution>") + 11 - firXml.indexOf("<solution"))),
                       "")
-        << dancerColumns << dancerRows << dancerProperties << "";
-    QByteArray dashes = dancerWith("char=\".\"", "char=\"-\"");
+        << firColumns << firRows << firProperties << "";
+    QByteArray dashes = firWith("char=\".\"", "char=\"-\"");
     const int image = dashes.indexOf("<image>");
     dashes.replace(image, dashes.indexOf("</image>") - image, dashes.mid(image, dashes.indexOf("</image>") - image).replace('.', '-'));
     QTest::newRow("another background char")
         << dashes
-        << dancerColumns << dancerRows << dancerProperties << dancerGoal;
+        << firColumns << firRows << firProperties << firGoal;
     QTest::newRow("only the first puzzle of a set")
-        << dancerWith("</puzzleset>", "<puzzle type=\"triddler\"/></puzzleset>") << dancerColumns << dancerRows
-        << dancerProperties << dancerGoal;
+        << firWith("</puzzleset>", "<puzzle type=\"triddler\"/></puzzleset>") << firColumns << firRows
+        << firProperties << firGoal;
     QTest::newRow("saved solutions are no goal")
-        << dancerWith("<solution type=\"goal\">", "<solution type=\"saved\"><image>|X|</image></solution>"
+        << firWith("<solution type=\"goal\">", "<solution type=\"saved\"><image>|X|</image></solution>"
                                                   "<solution>")
-        << dancerColumns << dancerRows << dancerProperties << dancerGoal;
+        << firColumns << firRows << firProperties << firGoal;
     QTest::newRow("one colour named on every count")
-        << dancerWith("<count>7</count>", "<count color=\"black\">7</count>") << dancerColumns << dancerRows
-        << dancerProperties << dancerGoal;
+        << firWith("<count>10</count>", "<count color=\"black\">10</count>") << firColumns << firRows
+        << firProperties << firGoal;
 }
 
 void tst_nonfile::xmlFiles()
@@ -486,33 +486,33 @@ void tst_nonfile::badXmlFiles_data()
     QTest::addColumn<int>("line");
 
     QTest::newRow("end tag that does not match")
-        << dancerWith("<title>Dancer</title>", "<title>Dancer</titel>") << nonerrorkind::malformedxml << 7;
-    QTest::newRow("unquoted attribute") << dancerWith("type=\"rows\"", "type=rows") << nonerrorkind::malformedxml << 20;
-    QTest::newRow("cut short") << dancerXml.left(dancerXml.indexOf("</clues>")) << nonerrorkind::malformedxml << 18;
-    QTest::newRow("text after the root") << dancerXml + "more" << nonerrorkind::malformedxml << 48;
+        << firWith("<title>Fir</title>", "<title>Fir</titel>") << nonerrorkind::malformedxml << 7;
+    QTest::newRow("unquoted attribute") << firWith("type=\"rows\"", "type=rows") << nonerrorkind::malformedxml << 20;
+    QTest::newRow("cut short") << firXml.left(firXml.indexOf("</clues>")) << nonerrorkind::malformedxml << 18;
+    QTest::newRow("text after the root") << firXml + "more" << nonerrorkind::malformedxml << 48;
     QTest::newRow("internal DTD subset")
-        << dancerWith("pbn-0.3.dtd\">", "pbn-0.3.dtd\" [<!ENTITY x \"y\">]>") << nonerrorkind::malformedxml << 2;
+        << firWith("pbn-0.3.dtd\">", "pbn-0.3.dtd\" [<!ENTITY x \"y\">]>") << nonerrorkind::malformedxml << 2;
     QTest::newRow("nesting too deep")
-        << dancerWith("<title>Dancer</title>", QByteArray("<a>").repeated(20) + QByteArray("</a>").repeated(20))
+        << firWith("<title>Fir</title>", QByteArray("<a>").repeated(20) + QByteArray("</a>").repeated(20))
         << nonerrorkind::malformedxml << 7;
     QTest::newRow("no puzzle") << QByteArray("<puzzleset>\n</puzzleset>\n") << nonerrorkind::nopuzzle << 0;
-    QTest::newRow("triddler") << dancerWith("type=\"grid\"", "type=\"triddler\"") << nonerrorkind::notagrid << 4;
+    QTest::newRow("triddler") << firWith("type=\"grid\"", "type=\"triddler\"") << nonerrorkind::notagrid << 4;
     QTest::newRow("second colour")
-        << dancerWith("<count>7</count>", "<count color=\"red\">7</count>") << nonerrorkind::severalcolours << 16;
-    QTest::newRow("no rows") << dancerWith("type=\"rows\"", "type=\"other\"") << nonerrorkind::malformedxml << 20;
-    QTest::newRow("rows twice") << dancerWith("type=\"columns\"", "type=\"rows\"") << nonerrorkind::duplicate << 20;
+        << firWith("<count>10</count>", "<count color=\"red\">10</count>") << nonerrorkind::severalcolours << 16;
+    QTest::newRow("no rows") << firWith("type=\"rows\"", "type=\"other\"") << nonerrorkind::malformedxml << 20;
+    QTest::newRow("rows twice") << firWith("type=\"columns\"", "type=\"rows\"") << nonerrorkind::duplicate << 20;
     QTest::newRow("count not a number")
-        << dancerWith("<count>7</count>", "<count>seven</count>") << nonerrorkind::notanumber << 16;
+        << firWith("<count>10</count>", "<count>ten</count>") << nonerrorkind::notanumber << 16;
     QTest::newRow("count too long for its line")
-        << dancerWith("<count>7</count>", "<count>11</count>") << nonerrorkind::cluedoesnotfit << 16;
-    QTest::newRow("totals differ") << dancerWith("<count>7</count>", "<count>6</count>") << nonerrorkind::totalsdiffer << 0;
+        << firWith("<count>10</count>", "<count>11</count>") << nonerrorkind::cluedoesnotfit << 16;
+    QTest::newRow("totals differ") << firWith("<count>10</count>", "<count>9</count>") << nonerrorkind::totalsdiffer << 0;
     QTest::newRow("64 columns")
-        << dancerWith("<clues type=\"columns\">", "<clues type=\"columns\">" + QByteArray("<line/>").repeated(59))
+        << firWith("<clues type=\"columns\">", "<clues type=\"columns\">" + QByteArray("<line/>").repeated(59))
         << nonerrorkind::sizeoutofrange << 13;
-    QTest::newRow("goal row too short") << dancerWith("|.XX..|", "|.XX.|") << nonerrorkind::goalwrongsize << 33;
-    QTest::newRow("goal row unframed") << dancerWith("|.XX..|", ".XX..") << nonerrorkind::goalwrongsize << 33;
-    QTest::newRow("goal row missing") << dancerWith("|.XX..|\n", "") << nonerrorkind::goalwrongsize << 33;
-    QTest::newRow("goal with other runs") << dancerWith("|.XX..|", "|XX...|") << nonerrorkind::goaldoesnotfit << 33;
+    QTest::newRow("goal row too short") << firWith("|..X..|", "|..X.|") << nonerrorkind::goalwrongsize << 33;
+    QTest::newRow("goal row unframed") << firWith("|..X..|", "..X..") << nonerrorkind::goalwrongsize << 33;
+    QTest::newRow("goal row missing") << firWith("|..X..|\n", "") << nonerrorkind::goalwrongsize << 33;
+    QTest::newRow("goal with other runs") << firWith("|..X..|", "|.X...|") << nonerrorkind::goaldoesnotfit << 33;
 }
 
 void tst_nonfile::badXmlFiles()

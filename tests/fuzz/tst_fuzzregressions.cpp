@@ -25,6 +25,8 @@ private slots:
     void savedgameInput();
     void nonfileInput_data();
     void nonfileInput();
+    void pbnxmlInput_data();
+    void pbnxmlInput();
 
 private:
     // One row per file in the seed and regression folders of target.
@@ -100,6 +102,20 @@ void tst_fuzzregressions::nonfileInput()
     const QByteArray input = contents(path);
     const std::string failure =
         checkNonFile(reinterpret_cast<const std::uint8_t *>(input.constData()), std::size_t(input.size()));
+    QVERIFY2(failure.empty(), failure.c_str());
+}
+
+void tst_fuzzregressions::pbnxmlInput_data()
+{
+    addInputRows(QStringLiteral("pbnxml"));
+}
+
+void tst_fuzzregressions::pbnxmlInput()
+{
+    QFETCH(QString, path);
+    const QByteArray input = contents(path);
+    const std::string failure =
+        checkPbnXml(reinterpret_cast<const std::uint8_t *>(input.constData()), std::size_t(input.size()));
     QVERIFY2(failure.empty(), failure.c_str());
 }
 
