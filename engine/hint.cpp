@@ -53,7 +53,8 @@ void keepMarksNoGridHas(int columns, int rows, const cluetable &columnClues, con
         for (std::size_t r = 0; r < rowCount; ++r)
             wrong[r] &= ~((marks.solid[r] & grid[r]) | (marks.blank[r] & ~grid[r])) | (marks.solid[r] & marks.blank[r]);
     };
-    // Marks a grid shares with the others are all right together.
+    // One grid with every mark (a cell marked both ways aside) makes them
+    // all right at once.
     std::vector<linemask> solid(rowCount);
     std::vector<linemask> blank(rowCount);
     for (std::size_t r = 0; r < rowCount; ++r) {

@@ -593,8 +593,9 @@ void tst_hint::severalSolutions()
         played.solid[0] = maskOf(".#.");
         played.blank[0] = played.solid[0];
     }
-    const hintoutcome outcome = findHint(puzzle.columns, puzzle.rows, puzzle.columnClues, puzzle.rowClues,
-                                         puzzle.grid, played, anySolution ? markjudge::anySolution : markjudge::solution);
+    const markjudge judge = anySolution ? markjudge::anySolution : markjudge::solution;
+    const hintoutcome outcome
+        = findHint(puzzle.columns, puzzle.rows, puzzle.columnClues, puzzle.rowClues, puzzle.grid, played, judge);
     QCOMPARE(outcome.wrongCount, wrong);
     QCOMPARE(outcome.kind == hintkind::wrongMarks, wrong > 0);
     QCOMPARE(indicesText(outcome.wrongRows), rows);

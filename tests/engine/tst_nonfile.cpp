@@ -314,8 +314,10 @@ void tst_nonfile::badFiles_data()
     QTest::newRow("colour letter beside a plain number")
         << size + "rows\n1\n1,1b\n" + columns << nonerrorkind::severalcolours << 5;
 
-    QTest::newRow("goal one cell short") << size + rows + columns + "goal \"01011\"\n" << nonerrorkind::goalwrongsize << 10;
-    QTest::newRow("goal one cell long") << size + rows + columns + "goal 0101110\n" << nonerrorkind::goalwrongsize << 10;
+    QTest::newRow("goal one cell short")
+        << size + rows + columns + "goal \"01011\"\n" << nonerrorkind::goalwrongsize << 10;
+    QTest::newRow("goal one cell long")
+        << size + rows + columns + "goal 0101110\n" << nonerrorkind::goalwrongsize << 10;
     QTest::newRow("goal without a value") << size + "goal\n" + rows + columns << nonerrorkind::goalwrongsize << 3;
     QTest::newRow("goal with other runs")
         << size + "goal \"100111\"\n" + rows + columns << nonerrorkind::goaldoesnotfit << 3;
@@ -441,7 +443,8 @@ void tst_nonfile::xmlFiles_data()
         << firColumns << firRows << firProperties << "";
     QByteArray dashes = firWith("char=\".\"", "char=\"-\"");
     const int image = dashes.indexOf("<image>");
-    dashes.replace(image, dashes.indexOf("</image>") - image, dashes.mid(image, dashes.indexOf("</image>") - image).replace('.', '-'));
+    const int imageLength = dashes.indexOf("</image>") - image;
+    dashes.replace(image, imageLength, dashes.mid(image, imageLength).replace('.', '-'));
     QTest::newRow("another background char")
         << dashes
         << firColumns << firRows << firProperties << firGoal;
@@ -505,7 +508,8 @@ void tst_nonfile::badXmlFiles_data()
         << firWith("<count>10</count>", "<count>ten</count>") << nonerrorkind::notanumber << 16;
     QTest::newRow("count too long for its line")
         << firWith("<count>10</count>", "<count>11</count>") << nonerrorkind::cluedoesnotfit << 16;
-    QTest::newRow("totals differ") << firWith("<count>10</count>", "<count>9</count>") << nonerrorkind::totalsdiffer << 0;
+    QTest::newRow("totals differ")
+        << firWith("<count>10</count>", "<count>9</count>") << nonerrorkind::totalsdiffer << 0;
     QTest::newRow("64 columns")
         << firWith("<clues type=\"columns\">", "<clues type=\"columns\">" + QByteArray("<line/>").repeated(59))
         << nonerrorkind::sizeoutofrange << 13;
@@ -541,7 +545,10 @@ void tst_nonfile::publicPuzzles()
         QVERIFY(file.open(QIODevice::ReadOnly));
         const nonfile read = readPuzzleFile(file.readAll().toStdString());
         QVERIFY2(read.error.kind == nonerrorkind::none,
-                 qPrintable(name + QStringLiteral(": error %1 on line %2").arg(int(read.error.kind)).arg(read.error.line)));
+                 qPrintable(QStringLiteral("%1: error %2 on line %3")
+                                .arg(name)
+                                .arg(int(read.error.kind))
+                                .arg(read.error.line)));
         QVERIFY2(propertyValue(read, "copyright").rfind("\u00a9 Copyright", 0) == 0, qPrintable(name));
         QVERIFY(!propertyValue(read, "title").empty());
         QVERIFY(!propertyValue(read, "by").empty());
