@@ -11,8 +11,8 @@ linemask unknownCells(linemask solid, linemask blank, std::uint64_t length)
 } // namespace
 
 fittinggrid::fittinggrid(std::uint64_t columns, std::uint64_t rows, const cluetable *columnClues,
-                         const cluetable *rowClues)
-    : columnCount(columns), rowCount(rows), columnClueLists(columnClues), rowClueLists(rowClues)
+                         const cluetable *rowClues, std::uint64_t budget)
+    : columnCount(columns), rowCount(rows), columnClueLists(columnClues), rowClueLists(rowClues), runsLeft(budget)
 {
 }
 
@@ -71,10 +71,8 @@ bool fittinggrid::propagate()
     return true;
 }
 
-fitoutcome fittinggrid::find(const std::vector<linemask> &solid, const std::vector<linemask> &blank,
-                             std::uint64_t budget)
+fitoutcome fittinggrid::find(const std::vector<linemask> &solid, const std::vector<linemask> &blank)
 {
-    runsLeft = budget;
     found.clear();
     known.assign(rowCount + columnCount, lineknowledge());
     queue.clear();

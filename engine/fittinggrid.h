@@ -20,23 +20,24 @@ enum class fitoutcome
 // solutions. completesolver counts solutions of the clues alone; this
 // search starts from fixed cells and stops at the first grid. Line logic
 // runs to a fixpoint, then the first unknown cell is guessed solid and, if
-// that branch holds no grid, blank. Each search may run the line solver
-// `budget` times; past that it gives up with unknown, so that it never
-// holds up the window for long.
+// that branch holds no grid, blank. All the searches of one object
+// together may run the line solver `budget` times; past that each gives up
+// with unknown, so that a hint never holds up the window for long.
 class fittinggrid
 {
 public:
     // Borrows both tables; they must outlive the object. Precondition: the
     // tables describe a puzzle of columns x rows, each 1 to
     // maximumLineCells, every clue list {0} or blocks that fit their line.
-    fittinggrid(std::uint64_t columns, std::uint64_t rows, const cluetable *columnClues, const cluetable *rowClues);
+    fittinggrid(std::uint64_t columns, std::uint64_t rows, const cluetable *columnClues, const cluetable *rowClues,
+                std::uint64_t budget = defaultBudget);
 
+    // About a quarter of a second of line solver runs on long lines.
     static constexpr std::uint64_t defaultBudget = 2000000;
 
     // solid and blank: row words from the top (column c at bit columns-1-c),
     // a word per row, no cell in both.
-    fitoutcome find(const std::vector<linemask> &solid, const std::vector<linemask> &blank,
-                    std::uint64_t budget = defaultBudget);
+    fitoutcome find(const std::vector<linemask> &solid, const std::vector<linemask> &blank);
     // The grid found, row words as above; valid after find() returned found.
     const std::vector<linemask> &grid() const { return found; }
 

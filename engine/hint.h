@@ -113,8 +113,9 @@ enum class markjudge
 // then the lowest index. A cell marked both solid and blank counts as one
 // wrong mark. Marks outside the board are ignored. With anySolution a
 // mark that differs from solution is looked for in the other grids that fit
-// every clue (a bounded search: a mark it can neither find in a grid nor
-// rule out within fittinggrid's budget is not called wrong). Throws
+// every clue (a search bounded for the whole hint: a mark it can neither
+// find in a grid nor rule out within fittinggrid's budget is not called
+// wrong). Throws
 // std::invalid_argument when a table or word list does not match the size
 // (1 to maximumLineCells each way).
 hintoutcome findHint(int columns, int rows, const cluetable &columnClues, const cluetable &rowClues,

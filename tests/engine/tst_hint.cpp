@@ -1,4 +1,5 @@
 #include "hint.h"
+#include "fittinggrid.h"
 #include "acceptance.h"
 #include "puzzlefixture.h"
 #include "randomsource.h"
@@ -227,6 +228,7 @@ private slots:
     void severalSolutions_data();
     void severalSolutions();
     void severalSolutionsAgainstEveryGrid();
+    void fittingGridSearch();
 };
 
 void tst_hint::explainsLine_data()
@@ -651,6 +653,28 @@ void tst_hint::severalSolutionsAgainstEveryGrid()
     // The table tried what it is for.
     QVERIFY(withSeveral > 5);
     QVERIFY(rightOnlyElsewhere > 10);
+}
+
+void tst_hint::fittingGridSearch()
+{
+    // Rows 1/1/0, columns 1/1/0: two grids.
+    const puzzlefixture puzzle(QStringLiteral("#..|.#.|..."));
+    const auto search = [&puzzle](const QString &fixed, std::uint64_t budget, std::vector<linemask> &grid) {
+        const playermarks cells = marksOf(fixed);
+        fittinggrid fitting(3, 3, &puzzle.columnClues, &puzzle.rowClues, budget);
+        const fitoutcome outcome = fitting.find(cells.solid, cells.blank);
+        grid = fitting.grid();
+        return outcome;
+    };
+    std::vector<linemask> grid;
+    QCOMPARE(search(".#.|...|...", fittinggrid::defaultBudget, grid), fitoutcome::found);
+    QCOMPARE(grid, puzzlefixture(QStringLiteral(".#.|#..|...")).grid);
+    QCOMPARE(search("-..|...|...", fittinggrid::defaultBudget, grid), fitoutcome::found);
+    QCOMPARE(grid, puzzlefixture(QStringLiteral(".#.|#..|...")).grid);
+    QCOMPARE(search("#..|#..|...", fittinggrid::defaultBudget, grid), fitoutcome::none);
+    QCOMPARE(search("...|...|#..", fittinggrid::defaultBudget, grid), fitoutcome::none);
+    // Too small a budget settles nothing.
+    QCOMPARE(search(".#.|...|...", 2, grid), fitoutcome::unknown);
 }
 
 QTEST_APPLESS_MAIN(tst_hint)
