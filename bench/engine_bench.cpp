@@ -1,11 +1,12 @@
-// Times the acceptance loop, one accepted puzzle per seed, and the complete
+// Times the acceptance loop, one accepted puzzle per seed, the complete
 // solver, one puzzle that line logic leaves unsolved at a time (the game's
 // own clumpy grids, and coin-flip grids, the hardest a clue file is likely
-// to bring), so that the per-puzzle distribution (median, p99, max) shows
-// in the counters rather than only a mean. Each benchmark runs once over
-// its whole set.
+// to bring), and the hint on those of them with several solutions, so that
+// the per-puzzle distribution (median, p99, max) shows in the counters
+// rather than only a mean. Each benchmark runs once over its whole set.
 #include "acceptance.h"
 #include "completesolver.h"
+#include "hint.h"
 #include "nonosolver.h"
 #include "randomsource.h"
 #include "referencesolvers.h"
@@ -158,6 +159,63 @@ void completeSolve(benchmark::State &state)
     state.counters["unique_puzzles"] = unique;
 }
 
+// A hint on a puzzle with several solutions, for a player who marked the
+// cells where another solution differs from the kept one as that one has
+// them: every mark differs from the kept solution, so each needs the
+// search for a grid that has it. Times findHint with every solution as the
+// judge, per puzzle the fastest of a few runs.
+void hintOnSeveralSolutions(benchmark::State &state)
+{
+    const int columns = static_cast<int>(state.range(0));
+    const int rows = static_cast<int>(state.range(1));
+    const auto candidates = searchPuzzles(columns, rows, static_cast<int>(state.range(2)), searchgrids::clumpy);
+    struct position
+    {
+        const nonopuzzle *puzzle;
+        std::vector<linemask> kept;
+        playermarks marks;
+    };
+    std::vector<position> positions;
+    for (const auto &puzzle : candidates) {
+        completesolver solver(columns, rows, &puzzle->columnClues(), &puzzle->rowClues());
+        if (solver.solve() != solveoutcome::several)
+            continue;
+        position played{puzzle.get(), solver.solution(), {}};
+        for (int r = 0; r < rows; ++r) {
+            const linemask other = solver.secondSolution()[r];
+            const linemask differs = other ^ solver.solution()[r];
+            played.marks.solid.push_back(other & differs);
+            played.marks.blank.push_back(~other & differs);
+        }
+        positions.push_back(std::move(played));
+    }
+    const int runs = 5;
+    std::vector<double> micros;
+    int wrong = 0;
+    for (auto _ : state) {
+        micros.clear();
+        wrong = 0;
+        for (const position &played : positions) {
+            double fastest = 0;
+            for (int run = 0; run < runs; ++run) {
+                const auto begin = std::chrono::steady_clock::now();
+                const hintoutcome hint = findHint(columns, rows, played.puzzle->columnClues(),
+                                                  played.puzzle->rowClues(), played.kept, played.marks,
+                                                  markjudge::anySolution);
+                const auto end = std::chrono::steady_clock::now();
+                const double elapsed = std::chrono::duration<double, std::micro>(end - begin).count();
+                fastest = run == 0 ? elapsed : std::min(fastest, elapsed);
+                wrong += run == 0 && hint.kind == hintkind::wrongMarks;
+            }
+            micros.push_back(fastest);
+        }
+    }
+    reportDistribution(state, micros);
+    state.counters["positions"] = double(positions.size());
+    // None of these marks is wrong: a hint that says so is a fault.
+    state.counters["wrong_hints"] = wrong;
+}
+
 } // namespace
 
 BENCHMARK(acceptance)
@@ -185,6 +243,13 @@ BENCHMARK(completeSolve)
     ->Args({30, 30, 50, int(searchgrids::clumpy)})
     ->Args({20, 20, 50, int(searchgrids::coinFlips)})
     ->Args({30, 30, 50, int(searchgrids::coinFlips)})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+BENCHMARK(hintOnSeveralSolutions)
+    ->ArgNames({"columns", "rows", "puzzles"})
+    ->Args({20, 20, 50})
+    ->Args({30, 30, 50})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
