@@ -6,6 +6,7 @@
 #include "randomsource.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -142,6 +143,18 @@ bool gridOf(const std::vector<unsigned> &digits, int columns, int rows, std::vec
     return true;
 }
 
+// The kind a letter names, either case; none for the original codes.
+std::optional<codekind> kindOf(char letter)
+{
+    if (letter >= 'a' && letter <= 'z')
+        letter = char(letter - 'a' + 'A');
+    if (letter == expertLetter)
+        return codekind::expert;
+    if (letter == solutionLetter)
+        return codekind::solution;
+    return std::nullopt;
+}
+
 // The original codes: size, seven state digits, check digit.
 codeerror parseLineSolved(std::string_view text, std::size_t firstDash, puzzlecode &code)
 {
@@ -166,18 +179,12 @@ codeerror parseLineSolved(std::string_view text, std::size_t firstDash, puzzleco
 }
 
 // The later kinds: size, kind letter, digits, check digit.
-codeerror parseLettered(std::string_view text, std::size_t firstDash, puzzlecode &code)
+codeerror parseLettered(std::string_view text, std::size_t firstDash, codekind kind, puzzlecode &code)
 {
     puzzlecode read;
+    read.kind = kind;
     const std::size_t lastDash = text.rfind('-');
     if (lastDash + 2 != text.size() || lastDash < firstDash + 4 || !readSize(text.substr(0, firstDash), read.columns, read.rows))
-        return codeerror::malformed;
-    const char letter = char(text[firstDash + 1] & ~0x20);
-    if (letter == expertLetter)
-        read.kind = codekind::expert;
-    else if (letter == solutionLetter)
-        read.kind = codekind::solution;
-    else
         return codeerror::malformed;
     const std::string_view body = text.substr(firstDash + 3, lastDash - firstDash - 3);
     const bool expert = read.kind == codekind::expert;
@@ -256,14 +263,15 @@ codeerror parsePuzzleCode(std::string_view text, puzzlecode &code)
     const std::size_t firstDash = text.find('-');
     if (firstDash == std::string_view::npos)
         return codeerror::malformed;
-    // Whatever has the original shape is read as before, so that every
-    // code handed out keeps its meaning and its faults.
-    if (text.size() <= longestCode && text.rfind('-') == firstDash + 1 + stateDigits
-        && text.size() == firstDash + stateDigits + 3)
-        return parseLineSolved(text, firstDash, code);
-    if (text.size() > firstDash + 2 && text[firstDash + 2] == '-')
-        return parseLettered(text, firstDash, code);
-    return codeerror::malformed;
+    // An original code's state starts with a digit 0 to 7, never a kind
+    // letter and a dash; everything else is read exactly as before, so
+    // that every code handed out keeps its meaning and its faults.
+    if (text.size() > firstDash + 2 && text[firstDash + 2] == '-' && kindOf(text[firstDash + 1]))
+        return parseLettered(text, firstDash, *kindOf(text[firstDash + 1]), code);
+    if (text.size() > longestCode || text.rfind('-') != firstDash + 1 + stateDigits
+        || text.size() != firstDash + stateDigits + 3)
+        return codeerror::malformed;
+    return parseLineSolved(text, firstDash, code);
 }
 
 decodedpuzzle puzzleFromCode(std::string_view text)

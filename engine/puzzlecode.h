@@ -34,10 +34,10 @@ class nonopuzzle;
 //
 // Two further kinds of code carry a letter of their own after the size:
 //
-//     15x20-E-0884B9F-K     an expert puzzle: a generated grid that line
+//     15x20-E-0884B9F-M     an expert puzzle: a generated grid that line
 //                           logic does not finish but the complete solver
 //                           proves to have one solution;
-//     5x3-S-Y7Q-M           a puzzle carried by its solution, for puzzles
+//     5x3-S-EHE-9           a puzzle carried by its solution, for puzzles
 //                           that were not generated (opened or designed).
 //
 // An expert code's state is as above. A solution code's digits hold the
