@@ -4,14 +4,15 @@
 
 namespace {
 
-gradestatus proveUnique(int columns, const cluetable &columnClues, const cluetable &rowClues)
+gradestatus proveUnique(int columns, const cluetable &columnClues, const cluetable &rowClues,
+                        const std::function<bool()> &stop)
 {
     completesolver solver(std::uint64_t(columns), std::uint64_t(rowClues.size()), &columnClues, &rowClues);
     // The check runs once per interval line solves, so counting its calls
     // bounds the work the same way on every machine.
     std::uint64_t checks = 0;
-    constexpr std::uint64_t interval = completesolver::defaultCancelInterval;
-    solver.setCancelCheck([&checks] { return ++checks * interval > expertProofBudget; }, interval);
+    constexpr std::uint64_t interval = 256;
+    solver.setCancelCheck([&] { return ++checks * interval > expertProofBudget || (stop && stop()); }, interval);
     switch (solver.solve()) {
     case solveoutcome::one:
         return gradestatus::graded;
@@ -35,12 +36,13 @@ int effortScoreOf(const solvework &work, int columns, int rows)
     return int(effort * 1000 / (std::int64_t(columns) * rows));
 }
 
-gradeassessment gradePuzzle(int columns, const cluetable &columnClues, const cluetable &rowClues)
+gradeassessment gradePuzzle(int columns, const cluetable &columnClues, const cluetable &rowClues,
+                            const std::function<bool()> &stop)
 {
     gradeassessment assessment;
     assessment.work = measureSolveWork(columns, columnClues, rowClues);
     if (!assessment.work.lineSolved) {
-        assessment.status = proveUnique(columns, columnClues, rowClues);
+        assessment.status = proveUnique(columns, columnClues, rowClues, stop);
         assessment.grade = puzzlegrade::expert;
         return assessment;
     }

@@ -5,6 +5,7 @@
 #include "solvework.h"
 
 #include <cstdint>
+#include <functional>
 
 // How hard a puzzle is for a solver by hand, easiest first.
 enum class puzzlegrade
@@ -21,7 +22,7 @@ enum class gradestatus
     graded,
     noSolution,      // no grid fits the clues
     severalSolutions, // two grids or more fit the clues
-    unproved,        // the proof of one solution took more than expertProofBudget
+    unproved,        // the proof of one solution took more than expertProofBudget, or was stopped
 };
 
 // The complete solver's line solver runs allowed to prove that a puzzle
@@ -59,8 +60,11 @@ int effortScoreOf(const solvework &work, int columns, int rows);
 // puzzles are easy below effortscale::mediumFrom, medium below hardFrom and
 // hard from there; the others are expert when the complete solver proves
 // one solution within expertProofBudget. The same tables give the same
-// result everywhere.
-gradeassessment gradePuzzle(int columns, const cluetable &columnClues, const cluetable &rowClues);
+// result everywhere. stop, when given, is asked now and then during that
+// proof; true ends it as unproved (a window's Cancel, or a deadline), so
+// only a grade given without it is the puzzle's for good.
+gradeassessment gradePuzzle(int columns, const cluetable &columnClues, const cluetable &rowClues,
+                            const std::function<bool()> &stop = {});
 
 // "Easy", "Medium", "Hard", "Expert".
 const char *gradeName(puzzlegrade grade);

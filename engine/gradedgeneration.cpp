@@ -34,6 +34,7 @@ gradedpuzzle generatePuzzle(int columns, int rows, gradechoice choice, const dra
         return result;
     }
 
+    static_assert(int(gradechoice::expert) - 1 == int(puzzlegrade::expert), "choices follow the grades after any");
     const auto wanted = puzzlegrade(int(choice) - 1);
     const auto deadline = std::chrono::steady_clock::now() + bound.time;
     for (;;) {
@@ -45,8 +46,13 @@ gradedpuzzle generatePuzzle(int columns, int rows, gradechoice choice, const dra
         // pays for it.
         const bool worthGrading = lineLogic.solve() || wanted == puzzlegrade::expert;
         gradeassessment assessment;
+        // Once a puzzle is in hand, a proof may not outlast the deadline:
+        // the draw is then left ungraded, which changes no code's grade.
+        const auto pastDeadline = [&] {
+            return result.puzzle && std::chrono::steady_clock::now() >= deadline;
+        };
         if (worthGrading)
-            assessment = gradePuzzle(columns, puzzle->columnClues(), puzzle->rowClues());
+            assessment = gradePuzzle(columns, puzzle->columnClues(), puzzle->rowClues(), pastDeadline);
         const bool graded = worthGrading && assessment.status == gradestatus::graded;
         if (graded && (!result.puzzle || distance(assessment.grade, wanted) < distance(result.grade, wanted))) {
             result.puzzle = std::move(puzzle);

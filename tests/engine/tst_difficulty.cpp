@@ -57,6 +57,7 @@ private slots:
     void pinnedCodesKeepTheirGrade_data();
     void pinnedCodesKeepTheirGrade();
     void proportionsAndMonotony();
+    void stoppedProofIsUnproved();
     void badTablesThrow();
 };
 
@@ -219,6 +220,27 @@ void tst_difficulty::proportionsAndMonotony()
             QVERIFY(harder.mean(harder.rounds) > easier.mean(easier.rounds));
         }
     }
+}
+
+// A stop only cuts the expert proof short; line-solved puzzles never ask it.
+void tst_difficulty::stoppedProofIsUnproved()
+{
+    // An expert puzzle whose proof takes a few thousand line solver runs.
+    const decodedpuzzle expert = puzzleFromCode("20x20-E-3850JV3-K");
+    QCOMPARE(expert.error, codeerror::none);
+    QCOMPARE(expert.grade.grade, puzzlegrade::expert);
+    int asked = 0;
+    const auto stopNow = [&asked] {
+        ++asked;
+        return true;
+    };
+    QCOMPARE(gradePuzzle(20, expert.puzzle->columnClues(), expert.puzzle->rowClues(), stopNow).status,
+             gradestatus::unproved);
+    QCOMPARE(asked, 1);
+    const puzzlefixture easy(QStringLiteral("###|###|###"));
+    asked = 0;
+    QCOMPARE(gradePuzzle(easy.columns, easy.columnClues, easy.rowClues, stopNow).status, gradestatus::graded);
+    QCOMPARE(asked, 0);
 }
 
 void tst_difficulty::badTablesThrow()
