@@ -184,7 +184,8 @@ codeerror parseLettered(std::string_view text, std::size_t firstDash, codekind k
     puzzlecode read;
     read.kind = kind;
     const std::size_t lastDash = text.rfind('-');
-    if (lastDash + 2 != text.size() || lastDash < firstDash + 4 || !readSize(text.substr(0, firstDash), read.columns, read.rows))
+    if (lastDash + 2 != text.size() || lastDash < firstDash + 4
+        || !readSize(text.substr(0, firstDash), read.columns, read.rows))
         return codeerror::malformed;
     const std::string_view body = text.substr(firstDash + 3, lastDash - firstDash - 3);
     const bool expert = read.kind == codekind::expert;

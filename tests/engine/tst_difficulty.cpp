@@ -192,7 +192,8 @@ void tst_difficulty::proportionsAndMonotony()
             ++t.puzzles;
             t.steps += a.work.steps;
             t.combined += a.work.stepsWith(hintreason::combined);
-            t.unreachableOrCombined += a.work.stepsWith(hintreason::combined) + a.work.stepsWith(hintreason::unreachable);
+            t.unreachableOrCombined +=
+                a.work.stepsWith(hintreason::combined) + a.work.stepsWith(hintreason::unreachable);
             t.rounds += a.work.rounds;
         }
         for (int g = 0; g < 4; ++g) {

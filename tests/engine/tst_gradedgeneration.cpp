@@ -118,7 +118,8 @@ void tst_gradedgeneration::boundSettlesForTheNearest()
     acceptancestats stats;
     const auto accepted = acceptPuzzle(30, 30, &stats);
     randomsource::shared().seed(5);
-    const gradedpuzzle rushed = generatePuzzle(30, 30, gradechoice::easy, drawbound{std::chrono::milliseconds(0), 1000000});
+    const gradedpuzzle rushed =
+        generatePuzzle(30, 30, gradechoice::easy, drawbound{std::chrono::milliseconds(0), 1000000});
     QCOMPARE(rushed.draws, stats.attempts);
     QCOMPARE(rushed.puzzle->solution(), accepted->solution());
     QCOMPARE(rushed.matched, rushed.grade == puzzlegrade::easy);

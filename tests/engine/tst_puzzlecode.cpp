@@ -437,7 +437,8 @@ void tst_puzzlecode::letteredTyposAreCaught()
         const int columns = 1 + (i * 7) % 40;
         std::vector<linemask> grid(std::size_t(1 + (i * 5) % 12));
         for (linemask &row : grid)
-            row = (linemask(own.draw()) << 30 | linemask(own.draw()) << 15 | linemask(own.draw())) & lowBits(std::uint64_t(columns));
+            row = (linemask(own.draw()) << 30 | linemask(own.draw()) << 15 | linemask(own.draw()))
+                  & lowBits(std::uint64_t(columns));
         codes.push_back(solutionCodeOf(nonopuzzle(columns, grid)));
     }
     const std::string replacements = "0123456789ABCDEFGHJKMNPQRSTVWXYZabcxyzIiLlOoUu- *";

@@ -106,10 +106,12 @@ void tst_records::times_data()
     QTest::newRow("assisted game is faster but no best")
         << "15x15 medium 61000 2026-12-17|15x15 medium 5000 2026-12-17 assisted" << qint64(61000) << qint64(61000) << 1;
     QTest::newRow("only assisted games") << "15x15 medium 5000 2026-12-17 assisted" << qint64(-1) << qint64(-1) << 1;
-    QTest::newRow("odd count median") << "15x15 medium 9000 2026-12-17|15x15 medium 3000 2026-12-17|15x15 medium 7000 2026-12-17"
-                                      << qint64(3000) << qint64(7000) << 0;
+    QTest::newRow("odd count median")
+        << "15x15 medium 9000 2026-12-17|15x15 medium 3000 2026-12-17|15x15 medium 7000 2026-12-17" << qint64(3000)
+        << qint64(7000) << 0;
     QTest::newRow("even count takes the lower middle")
-        << "15x15 medium 9000 2026-12-17|15x15 medium 3000 2026-12-17|15x15 medium 7000 2026-12-17|15x15 medium 8000 2026-12-18"
+        << "15x15 medium 9000 2026-12-17|15x15 medium 3000 2026-12-17|15x15 medium 7000 2026-12-17|"
+           "15x15 medium 8000 2026-12-18"
         << qint64(3000) << qint64(7000) << 0;
     QTest::newRow("other sizes and grades apart")
         << "15x15 medium 9000 2026-12-17|15x15 hard 1000 2026-12-17|15x10 medium 1000 2026-12-17" << qint64(9000)
