@@ -301,6 +301,7 @@ decodedpuzzle puzzleFromCode(std::string_view text)
         result.error = codeerror::notaccepted;
         return result;
     }
+    result.code = formatPuzzleCode(code);
     result.puzzle = std::move(puzzle);
     return result;
 }

@@ -102,6 +102,9 @@ struct decodedpuzzle
     codeerror error = codeerror::none;
     std::unique_ptr<nonopuzzle> puzzle; // set only when error is none
     codekind kind = codekind::lineSolved;
+    // The code as the game writes it (capitals, no blanks): what to show
+    // and copy for this puzzle, whatever its kind.
+    std::string code;
     // The puzzle's grade, the same on every machine. A solution code's grid
     // may fit clues with several solutions, or one the budget cannot prove:
     // grade.status tells.

@@ -88,6 +88,7 @@ void tst_gradedgeneration::gradeIsDrawn()
         const decodedpuzzle decoded = puzzleFromCode(drawn.code);
         QCOMPARE(decoded.error, codeerror::none);
         QCOMPARE(decoded.kind, grade == puzzlegrade::expert ? codekind::expert : codekind::lineSolved);
+        QCOMPARE(decoded.code, drawn.code);
         QCOMPARE(decoded.puzzle->solution(), drawn.puzzle->solution());
         QCOMPARE(decoded.grade.status, gradestatus::graded);
         QCOMPARE(decoded.grade.grade, grade);

@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <cctype>
 #include <string>
 
 Q_DECLARE_METATYPE(codeerror)
@@ -359,6 +360,7 @@ void tst_puzzlecode::solutionCodes()
     const decodedpuzzle decoded = puzzleFromCode(text);
     QCOMPARE(decoded.error, codeerror::none);
     QCOMPARE(decoded.kind, codekind::solution);
+    QCOMPARE(decoded.code, text);
     QCOMPARE(decoded.puzzle->solution(), fixture.grid);
     QCOMPARE(decoded.puzzle->columnClues(), fixture.columnClues);
     QCOMPARE(decoded.puzzle->rowClues(), fixture.rowClues);
@@ -379,8 +381,12 @@ void tst_puzzlecode::largestSolutionCode()
     const nonopuzzle puzzle(63, grid);
     const std::string text = solutionCodeOf(puzzle);
     QCOMPARE(text.size(), std::size_t(6 + 2 + (63 * 63 + 4) / 5 + 2));
-    const decodedpuzzle decoded = puzzleFromCode(" " + text + "\t");
+    std::string spelled = text;
+    for (char &c : spelled)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    const decodedpuzzle decoded = puzzleFromCode(" " + spelled + "\t");
     QCOMPARE(decoded.error, codeerror::none);
+    QCOMPARE(decoded.code, text);
     QCOMPARE(decoded.puzzle->solution(), grid);
 }
 
