@@ -26,8 +26,7 @@ gradestatus proveUnique(int columns, const cluetable &columnClues, const cluetab
     return gradestatus::unproved;
 }
 
-} // namespace
-
+// The effort score of a line-solved puzzle's work on columns x rows cells.
 int effortScoreOf(const solvework &work, int columns, int rows)
 {
     const std::int64_t effort = std::int64_t(effortscale::combinedWeight) * work.stepsWith(hintreason::combined)
@@ -35,6 +34,8 @@ int effortScoreOf(const solvework &work, int columns, int rows)
                                 + std::int64_t(effortscale::roundWeight) * work.rounds;
     return int(effort * 1000 / (std::int64_t(columns) * rows));
 }
+
+} // namespace
 
 gradeassessment gradePuzzle(int columns, const cluetable &columnClues, const cluetable &rowClues,
                             const std::function<bool()> &stop)

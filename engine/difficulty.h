@@ -52,9 +52,6 @@ struct gradeassessment
     int effortScore = 0; // per thousand cells; 0 for expert puzzles
 };
 
-// The effort score of a line-solved puzzle's work on columns x rows cells.
-int effortScoreOf(const solvework &work, int columns, int rows);
-
 // Grades the puzzle the clue tables describe (columns x rows, 1 to 63 each
 // way, clues of some grid or checked to fit their lines). Line-solved
 // puzzles are easy below effortscale::mediumFrom, medium below hardFrom and

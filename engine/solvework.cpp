@@ -165,15 +165,6 @@ int countRounds(int columns, int rows, const cluetable &columnClues, const cluet
 
 } // namespace
 
-hintreason solvework::hardestReason() const
-{
-    for (int reason = hintreasonCount; reason-- > 0;) {
-        if (stepsByReason[std::size_t(reason)] > 0)
-            return hintreason(reason);
-    }
-    return hintreason::emptyClue;
-}
-
 solvework measureSolveWork(int columns, const cluetable &columnClues, const cluetable &rowClues)
 {
     const int rows = int(rowClues.size());

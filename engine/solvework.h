@@ -24,8 +24,6 @@ struct solvework
     bool lineSolved = false;
 
     int stepsWith(hintreason reason) const { return stepsByReason[std::size_t(reason)]; }
-    // The hardest reason any step needed; emptyClue when there was no step.
-    hintreason hardestReason() const;
 };
 
 // Follows the hints on a puzzle of columns x rows (1 to 63 each way) given

@@ -66,28 +66,30 @@ void tst_difficulty::fixedPuzzles_data()
     QTest::addColumn<QString>("grid");
     QTest::addColumn<gradestatus>("status");
     QTest::addColumn<puzzlegrade>("grade");
+    QTest::addColumn<int>("score");
 
     QTest::newRow("easy 8 x 8: overlaps and fits only")
         << ".###.###|.#####..|.....#..|........|......#.|##.##...|##.##.##|#####.##" << gradestatus::graded
-        << puzzlegrade::easy;
+        << puzzlegrade::easy << 125;
     QTest::newRow("medium 8 x 8")
         << "...#####|.###..##|.###..#.|.###....|#.......|###..###|#####..#|.####..." << gradestatus::graded
-        << puzzlegrade::medium;
+        << puzzlegrade::medium << 375;
     QTest::newRow("medium 6 x 6: many rounds, no general case")
-        << ".##...|......|..##.#|..####|.#####|.##..." << gradestatus::graded << puzzlegrade::medium;
+        << ".##...|......|..##.#|..####|.#####|.##..." << gradestatus::graded << puzzlegrade::medium << 277;
     QTest::newRow("hard 8 x 8")
         << ".....##.|..######|..##.###|.####..#|....#..#|#..#...#|###....#|####...." << gradestatus::graded
-        << puzzlegrade::hard;
+        << puzzlegrade::hard << 593;
     QTest::newRow("hard 6 x 6") << "#.....|#####.|####..|..#..#|#.##..|.####." << gradestatus::graded
-                                << puzzlegrade::hard;
+                                << puzzlegrade::hard << 611;
     QTest::newRow("expert 8 x 8")
         << "....#.##|...#####|#.#####.|.#####..|..####..|..#..##.|........|..##..#." << gradestatus::graded
-        << puzzlegrade::expert;
+        << puzzlegrade::expert << 0;
     QTest::newRow("expert 6 x 6") << ".##..#|###...|####..|..###.|...##.|....##" << gradestatus::graded
-                                  << puzzlegrade::expert;
-    QTest::newRow("full board") << "###|###|###" << gradestatus::graded << puzzlegrade::easy;
+                                  << puzzlegrade::expert << 0;
+    // Every line an exact fit, all in one round: effort 2 on 9 cells.
+    QTest::newRow("full board") << "###|###|###" << gradestatus::graded << puzzlegrade::easy << 222;
     QTest::newRow("two diagonals fit the clues") << "#.|.#" << gradestatus::severalSolutions
-                                                 << puzzlegrade::expert;
+                                                 << puzzlegrade::expert << 0;
 }
 
 void tst_difficulty::fixedPuzzles()
@@ -95,13 +97,13 @@ void tst_difficulty::fixedPuzzles()
     QFETCH(QString, grid);
     QFETCH(gradestatus, status);
     QFETCH(puzzlegrade, grade);
+    QFETCH(int, score);
     const puzzlefixture puzzle(grid);
     const gradeassessment assessment = gradePuzzle(puzzle.columns, puzzle.columnClues, puzzle.rowClues);
     QCOMPARE(assessment.status, status);
     QCOMPARE(assessment.grade, grade);
     QCOMPARE(assessment.work.lineSolved, grade != puzzlegrade::expert);
-    if (grade != puzzlegrade::expert)
-        QCOMPARE(assessment.effortScore, effortScoreOf(assessment.work, puzzle.columns, puzzle.rows));
+    QCOMPARE(assessment.effortScore, score);
 }
 
 void tst_difficulty::stepsFollowTheHints_data()
