@@ -20,9 +20,9 @@ enum class puzzlegrade
 enum class gradestatus
 {
     graded,
-    noSolution,      // no grid fits the clues
+    noSolution,       // no grid fits the clues
     severalSolutions, // two grids or more fit the clues
-    unproved,        // the proof of one solution took more than expertProofBudget, or was stopped
+    unproved,         // the proof of one solution took more than expertProofBudget, or was stopped
 };
 
 // The complete solver's line solver runs allowed to prove that a puzzle
