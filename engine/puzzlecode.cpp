@@ -1,5 +1,6 @@
 #include "puzzlecode.h"
 
+#include "boardsize.h"
 #include "nonopuzzle.h"
 #include "nonosolver.h"
 #include "randomsource.h"
@@ -10,8 +11,8 @@ namespace {
 
 constexpr std::string_view alphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr int stateDigits = 7;
-constexpr int minimumSize = 3;
-constexpr int maximumSize = 30;
+constexpr int minimumSize = boardsize::minimum;
+constexpr int maximumSize = boardsize::maximum;
 // The longest code, "30x30-" plus digits, '-' and the check digit.
 constexpr std::size_t longestCode = 6 + stateDigits + 2;
 
@@ -50,9 +51,11 @@ std::array<unsigned, stateDigits> digitsOf(std::uint32_t state)
     return digits;
 }
 
+// Any ASCII white space: a code copied from a terminal or a chat often
+// brings its line end along.
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
 bool isDigit(char c)

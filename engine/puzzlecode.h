@@ -28,7 +28,7 @@ class nonopuzzle;
 // neighbours. Every other typo of one character, or swap of neighbours,
 // either breaks the code's shape or size range or changes one of the values.
 //
-// Reading ignores spaces and tabs around the code and the case of letters,
+// Reading ignores white space around the code and the case of letters,
 // and is otherwise strict: no other separators, spellings or lengths.
 
 // What is wrong with a code, in the order reading looks.
