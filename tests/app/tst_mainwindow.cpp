@@ -26,9 +26,11 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <algorithm>
+#include <optional>
 #include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,7 +144,25 @@ void tst_mainwindow::initTestCase()
 void tst_mainwindow::init()
 {
     QFile::remove(confPath());
-    QFile::remove(gameStore::filePath());
+    QVERIFY(QDir(gameStore::folder()).removeRecursively());
+}
+
+// Where earlier versions kept their one game.
+static QString legacyGamePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/game");
+}
+
+// The files in the folder of kept games whose names end in suffix: the
+// games themselves for none, the copies set aside for ".damaged".
+static QStringList keptFiles(const QString &suffix = QString())
+{
+    QStringList files;
+    for (const QString &name : QDir(gameStore::folder()).entryList(QDir::Files)) {
+        if (suffix.isEmpty() ? !name.contains(QLatin1Char('.')) : name.endsWith(suffix))
+            files << QDir(gameStore::folder()).filePath(name);
+    }
+    return files;
 }
 
 // Help windows have no parent; they are not left for the next test.
@@ -273,7 +293,7 @@ void tst_mainwindow::firstStartState()
         helpItems << item->text();
     QCOMPARE(gameItems, QStringList({"&New game", "&Restart game", "&Settings", "&Hint", "&Copy puzzle code",
                                      "&Open puzzle code...", "Con&tinue last game", "Open puzzle &file...",
-                                     "Sa&ve puzzle file...", "&Quit"}));
+                                     "Sa&ve puzzle file...", "&Unfinished games...", "&Quit"}));
     QVERIFY(!child<QAction>(window, "saveFileAction")->isEnabled());
     QVERIFY(!child<QAction>(window, "copyCodeAction")->isEnabled());
     QVERIFY(child<QAction>(window, "openCodeAction")->isEnabled());
@@ -1005,7 +1025,7 @@ void tst_mainwindow::lastGameContinues()
         child<QPushButton>(first, "solutionButton")->click();
         // Closed without a word: what is on disk is all there is.
     }
-    QVERIFY(QFile::exists(gameStore::filePath()));
+    QCOMPARE(keptFiles().size(), 1);
 
     MainWindow second;
     auto *continueAction = child<QAction>(second, "continueAction");
@@ -1096,7 +1116,9 @@ void tst_mainwindow::puzzleFiles()
         file.write(contents);
     }
     writeColours();
-    MainWindow window;
+    // Closed before another window continues its game, which it holds.
+    std::optional<MainWindow> open;
+    MainWindow &window = open.emplace();
     startGame(window, 4, 4);
     QMetaObject::invokeMethod(cells(window).at(5), "solid");
     QString shown;
@@ -1128,6 +1150,7 @@ void tst_mainwindow::puzzleFiles()
     // Kept on disk without a code, it continues in another window.
     QTest::mouseClick(cells(window).at(12), Qt::LeftButton);
     const QStringList clues = clueTexts(window);
+    open.reset();
     MainWindow later;
     child<QAction>(later, "continueAction")->trigger();
     QCOMPARE(clueTexts(later), clues);
@@ -1206,22 +1229,24 @@ void tst_mainwindow::unreadableGameIsSetAside_data()
 void tst_mainwindow::unreadableGameIsSetAside()
 {
     QFETCH(QByteArray, contents);
-    QVERIFY(QDir().mkpath(QFileInfo(gameStore::filePath()).path()));
-    QFile::remove(gameStore::filePath() + QStringLiteral(".damaged"));
+    QVERIFY(QDir().mkpath(QFileInfo(legacyGamePath()).path()));
     {
-        QFile file(gameStore::filePath());
+        QFile file(legacyGamePath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(contents), qint64(contents.size()));
     }
     MainWindow window;
     QVERIFY(!child<QAction>(window, "continueAction")->isEnabled());
     QVERIFY(cells(window).isEmpty());
-    QVERIFY(!QFile::exists(gameStore::filePath()));
-    QFile aside(gameStore::filePath() + QStringLiteral(".damaged"));
+    QVERIFY(!QFile::exists(legacyGamePath()));
+    QVERIFY(keptFiles().isEmpty());
+    const QStringList setAside = keptFiles(QStringLiteral(".damaged"));
+    QCOMPARE(setAside.size(), 1);
+    QFile aside(setAside.first());
     QVERIFY(aside.open(QIODevice::ReadOnly));
     QCOMPARE(aside.readAll(), contents);
     startGame(window, 3, 3);
-    QVERIFY(QFile::exists(gameStore::filePath()));
+    QCOMPARE(keptFiles().size(), 1);
 }
 
 void tst_mainwindow::keyboardPlaysTheBoard()
@@ -1337,8 +1362,8 @@ void tst_mainwindow::solvingShowsWellDone()
         MainWindow later;
         QVERIFY(!child<QAction>(later, "continueAction")->isEnabled());
     }
-    QVERIFY(QFile::exists(gameStore::filePath()));
-    QVERIFY(!QFile::exists(gameStore::filePath() + QStringLiteral(".damaged")));
+    QCOMPARE(keptFiles().size(), 1);
+    QVERIFY(keptFiles(QStringLiteral(".damaged")).isEmpty());
 
     // No question after a solved puzzle; the new game enables the button.
     auto dimensions = whenModal<QDialog>([](QDialog *dialog) {
