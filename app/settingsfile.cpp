@@ -120,19 +120,24 @@ bool settingsFile::moveAside() const
 writeOutcome settingsFile::replace(const QByteArray &contents) const
 {
     writeOutcome outcome;
-    if (!QDir().mkpath(QFileInfo(path).path())) {
-        // mkdir's own failure, the last call that set errno.
-        outcome.reason = QString::fromLocal8Bit(std::strerror(errno));
+    const QString folder = QFileInfo(path).path();
+    if (!QDir().mkpath(folder)) {
+        outcome.reason = QCoreApplication::translate("settingsFile", "its folder %1 cannot be made")
+                             .arg(QDir::toNativeSeparators(folder));
         qCWarning(fileWrites) << "cannot make the folder of" << path << ":" << outcome.reason;
         return outcome;
     }
     QSaveFile file(path);
+    errno = 0;
     const bool complete = file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size()
                           && file.flush() && file.error() == QFileDevice::NoError;
+    // The system's own reason where the failed call left one: Qt says
+    // "Unknown error" for a write cut short by a size limit.
+    const int failure = complete ? 0 : errno;
     // An uncommitted QSaveFile removes its temporary file as it goes.
     outcome.written = complete && file.commit();
     if (!outcome.written) {
-        outcome.reason = file.errorString();
+        outcome.reason = failure != 0 ? QString::fromLocal8Bit(std::strerror(failure)) : file.errorString();
         qCWarning(fileWrites) << "kept" << path << "as it was; writing failed:" << outcome.reason;
     }
     return outcome;
