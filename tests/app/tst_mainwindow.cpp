@@ -3,6 +3,7 @@
 #include "nonfile.h"
 #include "mainwindow.h"
 #include "modalwatch.h"
+#include "windowdriver.h"
 #include "nonobutton.h"
 #include "settingsdialog.h"
 
@@ -105,9 +106,7 @@ private slots:
 private:
     QString confPath() const;
     static void writeColours();
-    static void startGame(MainWindow &window, int columns, int rows);
     static void answerQuestion(QMessageBox *box, answer reply);
-    static QList<nonobutton *> cells(MainWindow &window);
     static bool painted(QWidget *cell, const QColor &color);
     static bool looksSolid(QWidget *cell);
     static void pressKey(QWidget &window, Qt::Key key);
@@ -120,15 +119,6 @@ static const QColor storedBlank(44, 55, 66);
 static const QColor storedUndecided(240, 230, 200);
 static const QColor storedHintSolid(77, 200, 99);
 static const QColor storedHintBlank(200, 30, 130);
-
-template<typename T>
-static T *child(const QObject &parent, const char *name)
-{
-    T *found = parent.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
 
 void tst_mainwindow::initTestCase()
 {
@@ -145,24 +135,6 @@ void tst_mainwindow::init()
 {
     QFile::remove(confPath());
     QVERIFY(QDir(gameStore::folder()).removeRecursively());
-}
-
-// Where earlier versions kept their one game.
-static QString legacyGamePath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/game");
-}
-
-// The files in the folder of kept games whose names end in suffix: the
-// games themselves for none, the copies set aside for ".damaged".
-static QStringList keptFiles(const QString &suffix = QString())
-{
-    QStringList files;
-    for (const QString &name : QDir(gameStore::folder()).entryList(QDir::Files)) {
-        if (suffix.isEmpty() ? !name.contains(QLatin1Char('.')) : name.endsWith(suffix))
-            files << QDir(gameStore::folder()).filePath(name);
-    }
-    return files;
 }
 
 // Help windows have no parent; they are not left for the next test.
@@ -189,18 +161,6 @@ void tst_mainwindow::writeColours()
     store.setValue(QStringLiteral("color hint blank"), storedHintBlank);
 }
 
-void tst_mainwindow::startGame(MainWindow &window, int columns, int rows)
-{
-    auto answered = whenModal<dimensionDialog>([=](dimensionDialog *dialog) {
-        child<QSpinBox>(*dialog, "columnsBox")->setValue(columns);
-        child<QSpinBox>(*dialog, "rowsBox")->setValue(rows);
-        QTest::keyClick(dialog, Qt::Key_Return);
-    });
-    child<QAction>(window, "newGameAction")->trigger();
-    QVERIFY(*answered);
-    QCOMPARE(cells(window).size(), columns * rows);
-}
-
 void tst_mainwindow::answerQuestion(QMessageBox *box, answer reply)
 {
     switch (reply) {
@@ -217,18 +177,6 @@ void tst_mainwindow::answerQuestion(QMessageBox *box, answer reply)
         QTest::keyClick(box, Qt::Key_Return);
         break;
     }
-}
-
-// The cells in position order: row by row from the top left.
-QList<nonobutton *> tst_mainwindow::cells(MainWindow &window)
-{
-    window.centralWidget()->layout()->activate();
-    QList<nonobutton *> found = window.findChildren<nonobutton *>();
-    std::sort(found.begin(), found.end(), [](QWidget *a, QWidget *b) {
-        const QPoint pa = a->mapTo(a->window(), QPoint()), pb = b->mapTo(b->window(), QPoint());
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
-    return found;
 }
 
 bool tst_mainwindow::painted(QWidget *cell, const QColor &color)
