@@ -105,6 +105,13 @@ QString windowWithTitle(const QString &title)
     return windowWith(QStringLiteral("_NET_WM_NAME"), QStringLiteral("\"%1\"").arg(title));
 }
 
+QString waitForWindow(const QString &title)
+{
+    QString window;
+    waitFor([&] { return !(window = windowWithTitle(title)).isEmpty(); });
+    return window;
+}
+
 QRect windowGeometry(const QString &window)
 {
     const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
@@ -146,6 +153,9 @@ bool menuShown()
 
 bool openMenu(const QString &window, const QString &accelerator)
 {
+    // A menu from before that is still closing would end the wait at once.
+    if (!waitFor([] { return !menuShown(); }))
+        return false;
     focusWindow(window);
     key({accelerator});
     return waitFor(menuShown);

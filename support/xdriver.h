@@ -55,6 +55,9 @@ QString windowWith(const QString &property, const QString &value);
 // The game's visible window of this title (its _NET_WM_NAME, which Qt fills
 // with the application name where the window has no title of its own).
 QString windowWithTitle(const QString &title);
+// Waits until the game shows a window of this title; its id, or empty when
+// none came in time.
+QString waitForWindow(const QString &title);
 // A window's place on the screen and size, as the X server has them; null
 // when the window is gone.
 QRect windowGeometry(const QString &window);
@@ -62,7 +65,8 @@ QRect windowGeometry(const QString &window);
 QString shownMenu();
 bool menuShown();
 // Opens a menu of window from the keyboard (its accelerator, "alt+g") and
-// waits until it shows, when it takes the keys. Returns whether it did.
+// waits until it shows, when it takes the keys. Returns whether it did;
+// false too when another menu never closed.
 bool openMenu(const QString &window, const QString &accelerator);
 
 // A window as the screen shows it, in device pixels; the whole screen for

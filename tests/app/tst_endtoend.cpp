@@ -205,7 +205,7 @@ void tst_endtoend::startNewGame(const QString &mainWindow)
 {
     QVERIFY(openMenu(mainWindow, QStringLiteral("alt+g")));
     key({QStringLiteral("n")});
-    QVERIFY(waitFor([] { return !windowWithTitle(QStringLiteral("Puzzle dimensions")).isEmpty(); }));
+    QVERIFY(!waitForWindow(QStringLiteral("Puzzle dimensions")).isEmpty());
     const QString size = QString::number(boardSize);
     key({QStringLiteral("ctrl+a"), size, QStringLiteral("Tab"), QStringLiteral("ctrl+a"), size, QStringLiteral("Return")});
     QVERIFY(waitFor([&] {
@@ -215,8 +215,8 @@ void tst_endtoend::startNewGame(const QString &mainWindow)
 
 void tst_endtoend::playAndSolveASmallPuzzle()
 {
-    QString mainWindow;
-    QVERIFY(waitFor([&] { return !(mainWindow = windowWithTitle(QStringLiteral("tallyweft"))).isEmpty(); }));
+    const QString mainWindow = waitForWindow(QStringLiteral("tallyweft"));
+    QVERIFY(!mainWindow.isEmpty());
     movePointer(offTheWindows);
 
     startNewGame(mainWindow);
@@ -332,8 +332,8 @@ void tst_endtoend::playAndSolveASmallPuzzle()
             }));
         }
     }
-    QString wellDone;
-    QVERIFY(waitFor([&] { return !(wellDone = windowWithTitle(QStringLiteral("Well done"))).isEmpty(); }));
+    const QString wellDone = waitForWindow(QStringLiteral("Well done"));
+    QVERIFY(!wellDone.isEmpty());
     shot = screenshot();
     shot.save(shots.filePath(QStringLiteral("solved.png")));
     focusWindow(wellDone);
@@ -363,8 +363,8 @@ void tst_endtoend::closingTheWindowEndsTheGame_data()
 void tst_endtoend::closingTheWindowEndsTheGame()
 {
     QFETCH(int, heldButton);
-    QString mainWindow;
-    QVERIFY(waitFor([&] { return !(mainWindow = windowWithTitle(QStringLiteral("tallyweft"))).isEmpty(); }));
+    const QString mainWindow = waitForWindow(QStringLiteral("tallyweft"));
+    QVERIFY(!mainWindow.isEmpty());
     startNewGame(mainWindow);
     if (QTest::currentTestFailed())
         return;
@@ -424,12 +424,10 @@ void tst_endtoend::speaksTheLocalesLanguage()
     QFETCH(QString, settingsTitle);
     QFETCH(QString, colorTitle);
     const auto openGameMenu = [](const QString &accelerator) {
-        QString mainWindow;
         QImage menu;
-        if (!waitFor([&] { return !(mainWindow = windowWithTitle(QStringLiteral("tallyweft"))).isEmpty(); }))
+        const QString mainWindow = waitForWindow(QStringLiteral("tallyweft"));
+        if (mainWindow.isEmpty() || !openMenu(mainWindow, accelerator))
             return menu;
-        focusWindow(mainWindow);
-        key({accelerator});
         // Once mapped, the menu may still be painting: two equal looks in a
         // row show it done.
         QImage earlier;
@@ -453,13 +451,13 @@ void tst_endtoend::speaksTheLocalesLanguage()
     QCOMPARE(menu != english, translated);
 
     key({settingsKey});
-    QString settings;
-    QVERIFY(waitFor([&] { return !(settings = windowWithTitle(settingsTitle)).isEmpty(); }));
+    const QString settings = waitForWindow(settingsTitle);
+    QVERIFY(!settings.isEmpty());
     // The solid colour's swatch is the fifth stop from the focused box.
     focusWindow(settings);
     key({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
          QStringLiteral("space")});
-    QVERIFY(waitFor([&] { return !windowWithTitle(colorTitle).isEmpty(); }));
+    QVERIFY(!waitForWindow(colorTitle).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_endtoend)

@@ -231,8 +231,8 @@ tst_highdpi::screens tst_highdpi::show(const QString &scale)
     if (QTest::currentTestFailed())
         return fail("the game did not start");
 
-    QString window;
-    if (!waitFor([&] { return !(window = windowWithTitle(QStringLiteral("tallyweft"))).isEmpty(); }))
+    const QString window = waitForWindow(QStringLiteral("tallyweft"));
+    if (window.isEmpty())
         return fail("no main window");
     // Continue last game, from the keyboard.
     if (!openMenu(window, QStringLiteral("alt+g")))
@@ -243,8 +243,8 @@ tst_highdpi::screens tst_highdpi::show(const QString &scale)
     if (!openMenu(window, QStringLiteral("alt+h")))
         return fail("no help menu");
     key({QStringLiteral("a")});
-    QString about;
-    if (!waitFor([&] { return !(about = windowWithTitle(QStringLiteral("About tallyweft"))).isEmpty(); }))
+    const QString about = waitForWindow(QStringLiteral("About tallyweft"));
+    if (about.isEmpty())
         return fail("no about box");
     shown.about = settledGrab(about, [](const QImage &shot) { return !aboutIconBox(shot).isEmpty(); });
 

@@ -92,13 +92,13 @@ void tst_killsoak::killedGameKeepsFinishedStrokes()
     for (int round = 0; round < rounds; ++round) {
         movePointer(QPoint(1000, 740));
         startGame();
-        QString window;
-        QVERIFY(waitFor([&] { return !(window = windowWithTitle(QStringLiteral("tallyweft"))).isEmpty(); }));
+        const QString window = waitForWindow(QStringLiteral("tallyweft"));
+        QVERIFY(!window.isEmpty());
         // Game, then New game (default size) or, after a kill, Continue.
         QVERIFY(openMenu(window, QStringLiteral("alt+g")));
         if (round == 0) {
             key({QStringLiteral("n")});
-            QVERIFY(waitFor([] { return !windowWithTitle(QStringLiteral("Puzzle dimensions")).isEmpty(); }));
+            QVERIFY(!waitForWindow(QStringLiteral("Puzzle dimensions")).isEmpty());
             key({QStringLiteral("Return")});
             QVERIFY(waitFor([&] { return readGame().has_value(); }));
             columns = readGame()->game.columns;
