@@ -1,6 +1,7 @@
 #include "gamebinary.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QTest>
 
 namespace gamebinary {
@@ -31,6 +32,15 @@ QString settingsFile(const QString &home)
 QString savedGameFile(const QString &home)
 {
     return QDir(home).filePath(QStringLiteral("data/tallyweft/tallyweft/game"));
+}
+
+bool writeSettings(const QString &home, const QVariantMap &values)
+{
+    QSettings store(settingsFile(home), QSettings::IniFormat);
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        store.setValue(value.key(), value.value());
+    store.sync();
+    return store.status() == QSettings::NoError;
 }
 
 void start(QProcess &game, const QProcessEnvironment &environment)

@@ -5,6 +5,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 // The game's own binary, the one that TALLYWEFT_BINARY names, run as a
 // player runs it on the X display, with its settings and saved games in a
@@ -25,6 +26,10 @@ QProcessEnvironment environment(const QString &home,
 // Where such a game keeps its settings and its running game.
 QString settingsFile(const QString &home);
 QString savedGameFile(const QString &home);
+
+// Writes the settings the game starts with below home, one key and value
+// each ("field size", 30); false when they could not be written.
+bool writeSettings(const QString &home, const QVariantMap &values);
 
 // Starts the binary in game with that environment; a start that fails
 // fails the running test.

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -175,16 +174,13 @@ void tst_endtoend::initTestCase()
     QVERIFY(!qEnvironmentVariableIsEmpty("DISPLAY"));
     QVERIFY(QFile::exists(gamebinary::path()));
 
-    QSettings store(gamebinary::settingsFile(home.path()), QSettings::IniFormat);
-    store.setValue(QStringLiteral("clickMode"), 0);
-    store.setValue(QStringLiteral("color solid"), solid);
-    store.setValue(QStringLiteral("color blank"), blank);
-    store.setValue(QStringLiteral("color undecided"), undecided);
-    store.setValue(QStringLiteral("color hint solid"), hintSolid);
-    store.setValue(QStringLiteral("color hint blank"), hintBlank);
-    store.setValue(QStringLiteral("field size"), fieldSize);
-    store.sync();
-    QCOMPARE(store.status(), QSettings::NoError);
+    QVERIFY(gamebinary::writeSettings(home.path(), {{QStringLiteral("clickMode"), 0},
+                                                    {QStringLiteral("color solid"), solid},
+                                                    {QStringLiteral("color blank"), blank},
+                                                    {QStringLiteral("color undecided"), undecided},
+                                                    {QStringLiteral("color hint solid"), hintSolid},
+                                                    {QStringLiteral("color hint blank"), hintBlank},
+                                                    {QStringLiteral("field size"), fieldSize}}));
 }
 
 // Every test plays a game of its own, in English as written: the texts the

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -261,14 +260,11 @@ void tst_highdpi::initTestCase()
     QVERIFY(!qEnvironmentVariableIsEmpty("DISPLAY"));
     QVERIFY(QFile::exists(gamebinary::path()));
 
-    QSettings store(gamebinary::settingsFile(home.path()), QSettings::IniFormat);
-    store.setValue(QStringLiteral("clickMode"), 0);
-    store.setValue(QStringLiteral("color solid"), solid);
-    store.setValue(QStringLiteral("color blank"), blank);
-    store.setValue(QStringLiteral("color undecided"), undecided);
-    store.setValue(QStringLiteral("field size"), fieldSize);
-    store.sync();
-    QCOMPARE(store.status(), QSettings::NoError);
+    QVERIFY(gamebinary::writeSettings(home.path(), {{QStringLiteral("clickMode"), 0},
+                                                    {QStringLiteral("color solid"), solid},
+                                                    {QStringLiteral("color blank"), blank},
+                                                    {QStringLiteral("color undecided"), undecided},
+                                                    {QStringLiteral("field size"), fieldSize}}));
     const QString savedGameFile = gamebinary::savedGameFile(home.path());
     QVERIFY(QDir().mkpath(QFileInfo(savedGameFile).path()));
     QFile saved(savedGameFile);

@@ -1,4 +1,5 @@
 #include "dimensiondialog.h"
+#include "gamefolders.h"
 #include "gamestore.h"
 #include "nonfile.h"
 #include "mainwindow.h"
@@ -123,11 +124,7 @@ static const QColor storedHintBlank(200, 30, 130);
 void tst_mainwindow::initTestCase()
 {
     QVERIFY(configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
-    // The game is kept in the data folder: a folder of the test's own too.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(configHome.path() + QStringLiteral("/data")));
-    QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
-    QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
+    useGameFoldersIn(configHome.path());
     QCOMPARE(QSettings().fileName(), confPath());
 }
 

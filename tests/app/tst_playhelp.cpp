@@ -6,6 +6,7 @@
 
 #include "acceptance.h"
 #include "dimensiondialog.h"
+#include "gamefolders.h"
 #include "mainwindow.h"
 #include "modalwatch.h"
 #include "nonobutton.h"
@@ -58,11 +59,7 @@ private:
 void tst_playhelp::initTestCase()
 {
     QVERIFY(configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
-    // The game is kept in the data folder: a folder of the test's own too.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(configHome.path() + QStringLiteral("/data")));
-    QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
-    QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
+    useGameFoldersIn(configHome.path());
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QSettings().setValue(QStringLiteral("grey finished clues"), 1);
 }

@@ -5,6 +5,7 @@
 // one and marking it with a click. The pointer comes from xdotool.
 
 #include "dimensiondialog.h"
+#include "gamefolders.h"
 #include "mainwindow.h"
 #include "modalwatch.h"
 #include "nonobutton.h"
@@ -43,11 +44,7 @@ static const QColor solid(50, 50, 150);
 void tst_windowfit::initTestCase()
 {
     QVERIFY(configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
-    // The game is kept in the data folder: a folder of the test's own too.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(configHome.path() + QStringLiteral("/data")));
-    QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
-    QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
+    useGameFoldersIn(configHome.path());
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
 }
 
