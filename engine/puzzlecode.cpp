@@ -1,5 +1,6 @@
 #include "puzzlecode.h"
 
+#include "boardsize.h"
 #include "codedigits.h"
 #include "nonopuzzle.h"
 #include "nonosolver.h"
@@ -11,8 +12,8 @@
 namespace {
 
 constexpr int stateDigits = 7;
-constexpr int minimumSize = 3;
-constexpr int maximumSize = 30;
+constexpr int minimumSize = boardsize::minimum;
+constexpr int maximumSize = boardsize::maximum;
 // A solution code's grid may be any size the board shows.
 constexpr int minimumSolutionSize = 1;
 constexpr int maximumSolutionSize = 63;
@@ -69,9 +70,11 @@ std::vector<unsigned> bodyDigits(const puzzlecode &code)
     return digits;
 }
 
+// Any ASCII white space: a code copied from a terminal or a chat often
+// brings its line end along.
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
 bool isDigit(char c)

@@ -47,7 +47,7 @@ class nonopuzzle;
 // kind letter's value, columns / 32, columns % 32, rows / 32, rows % 32 and
 // the digits, weighted a, a^2, ... in that order.
 //
-// Reading ignores spaces and tabs around the code and the case of letters,
+// Reading ignores white space around the code and the case of letters,
 // and is otherwise strict: no other separators, spellings or lengths.
 
 // What is wrong with a code, in the order reading looks.

@@ -193,6 +193,8 @@ void tst_puzzlecode::spellings_data()
     QTest::newRow("capital X") << "15X20-0884B9F-G";
     QTest::newRow("small letters") << "15x20-0884b9f-g";
     QTest::newRow("spaces and tabs around") << " \t 15x20-0884B9F-G\t  ";
+    QTest::newRow("line end after") << "15x20-0884B9F-G\n";
+    QTest::newRow("every kind of white space") << "\r\n\v\f15x20-0884B9F-G\r\n";
 }
 
 void tst_puzzlecode::spellings()
