@@ -34,6 +34,16 @@ QString savedGameFile(const QString &home)
     return QDir(home).filePath(QStringLiteral("data/tallyweft/tallyweft/game"));
 }
 
+QString lastPlayedGameFile(const QString &home)
+{
+    const QDir games(QDir(home).filePath(QStringLiteral("data/tallyweft/tallyweft/games")));
+    for (const QString &name : games.entryList(QDir::Files, QDir::Time)) {
+        if (!name.contains(QLatin1Char('.')))
+            return games.filePath(name);
+    }
+    return QString();
+}
+
 bool writeSettings(const QString &home, const QVariantMap &values)
 {
     QSettings store(settingsFile(home), QSettings::IniFormat);
@@ -43,11 +53,14 @@ bool writeSettings(const QString &home, const QVariantMap &values)
     return store.status() == QSettings::NoError;
 }
 
-void start(QProcess &game, const QProcessEnvironment &environment)
+void start(QProcess &game, const QProcessEnvironment &environment, const QStringList &launcher)
 {
     game.setProcessEnvironment(environment);
     game.setProcessChannelMode(QProcess::ForwardedChannels);
-    game.start(path(), QStringList());
+    if (launcher.isEmpty())
+        game.start(path(), QStringList());
+    else
+        game.start(launcher.first(), launcher.mid(1) << path());
     QVERIFY2(game.waitForStarted(), qPrintable(game.errorString()));
 }
 

@@ -23,17 +23,21 @@ QString path();
 QProcessEnvironment environment(const QString &home,
                                 const QStringList &locale = {QStringLiteral("LC_ALL=C")});
 
-// Where such a game keeps its settings and its running game.
+// Where such a game keeps its settings; where a game of an earlier version
+// kept its one game, which the game takes in among its kept games at the
+// start; and the kept game played last (empty when there is none).
 QString settingsFile(const QString &home);
 QString savedGameFile(const QString &home);
+QString lastPlayedGameFile(const QString &home);
 
 // Writes the settings the game starts with below home, one key and value
 // each ("field size", 30); false when they could not be written.
 bool writeSettings(const QString &home, const QVariantMap &values);
 
-// Starts the binary in game with that environment; a start that fails
-// fails the running test.
-void start(QProcess &game, const QProcessEnvironment &environment);
+// Starts the binary in game with that environment, through launcher when
+// one is given (a command and its arguments that run the binary named
+// after them, such as prlimit); a start that fails fails the running test.
+void start(QProcess &game, const QProcessEnvironment &environment, const QStringList &launcher = {});
 // Kills the game, if it runs, and waits for its end.
 void stop(QProcess &game);
 

@@ -27,6 +27,7 @@ private slots:
     void playAndSolveASmallPuzzle();
     void closingTheWindowEndsTheGame_data();
     void closingTheWindowEndsTheGame();
+    void fileSizeLimitDoesNotEndTheGame();
     void speaksTheLocalesLanguage_data();
     void speaksTheLocalesLanguage();
 
@@ -376,6 +377,32 @@ void tst_endtoend::closingTheWindowEndsTheGame()
     QVERIFY(ended);
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);
+}
+
+// Under a file-size limit (ulimit -f) that the settings fit in but a 30 x 30
+// game does not, every save fails; the signal the kernel sends for it must
+// not end the game, which plays on and keeps nothing half written.
+void tst_endtoend::fileSizeLimitDoesNotEndTheGame()
+{
+    gamebinary::stop(game);
+    QVERIFY(QDir(home.filePath(QStringLiteral("data"))).removeRecursively());
+    gamebinary::start(game, gamebinary::environment(home.path()),
+                      {QStringLiteral("prlimit"), QStringLiteral("--fsize=1024"), QStringLiteral("--")});
+    const QString mainWindow = waitForWindow(QStringLiteral("tallyweft"));
+    QVERIFY(!mainWindow.isEmpty());
+    QVERIFY(openMenu(mainWindow, QStringLiteral("alt+g")));
+    key({QStringLiteral("n")});
+    QVERIFY(!waitForWindow(QStringLiteral("Puzzle dimensions")).isEmpty());
+    key({QStringLiteral("ctrl+a"), QStringLiteral("30"), QStringLiteral("Tab"), QStringLiteral("ctrl+a"),
+         QStringLiteral("30"), QStringLiteral("Return")});
+    // The new game was saved, or not, before the dialog's window went; a
+    // key stroke tries again.
+    QVERIFY(waitFor([&] { return windowWithTitle(QStringLiteral("Puzzle dimensions")).isEmpty(); }));
+    focusWindow(mainWindow);
+    key({QStringLiteral("Right"), QStringLiteral("space")});
+    QTest::qWait(1000);
+    QCOMPARE(game.state(), QProcess::Running);
+    QVERIFY(gamebinary::lastPlayedGameFile(home.path()).isEmpty());
 }
 
 void tst_endtoend::speaksTheLocalesLanguage_data()

@@ -70,7 +70,7 @@ void tst_killsoak::startGame()
 
 std::optional<savedgame> tst_killsoak::readGame() const
 {
-    QFile file(gamebinary::savedGameFile(home.path()));
+    QFile file(gamebinary::lastPlayedGameFile(home.path()));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
