@@ -74,6 +74,8 @@ public:
     // it ends at once and the solution is checked, as after a click.
     void markCursor(paintButton button, bool keepStroke);
     void endKeyStroke();
+    // Draws the cursor's frame, while the board takes keys, or leaves it out.
+    void setCursorShown(bool shown);
 
     // What the hint judges marks against in the current game: its solution
     // unless set otherwise. Every new or continued game starts with
@@ -143,6 +145,7 @@ private:
     const cluetable *rowClueLists = nullptr;
     std::vector<nonobutton *> cellButtons;
     int cursorPosition = -1; // -1 until the first key
+    bool cursorShown = true;
     bool keyStrokeOpen = false;
     // The cells the shown hint settles, with their frame colours, and the
     // clue labels of its lines.

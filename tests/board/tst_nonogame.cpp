@@ -557,14 +557,21 @@ void tst_nonogame::cluesStayPutAndApart()
     };
     const QVector<QRect> before = geometries();
     bool twoDigits = false;
+    QFont boardBold = window.font();
+    boardBold.setBold(true);
     for (int column = 0; column < 30; ++column) {
         QLabel *label = window.columnLabel(column);
         QFont bold = label->font();
         bold.setBold(true);
+        // Only a clue with a number too wide for the board's font gets a
+        // smaller one.
+        bool fitsTheBoardFont = true;
         for (const QString &number : label->text().split(QLatin1Char('\n'))) {
             twoDigits = twoDigits || number.size() > 1;
             QVERIFY2(QFontMetrics(bold).horizontalAdvance(number) <= fieldSize - 2, qPrintable(number));
+            fitsTheBoardFont = fitsTheBoardFont && QFontMetrics(boardBold).horizontalAdvance(number) <= fieldSize - 2;
         }
+        QCOMPARE(QFontInfo(label->font()).pixelSize() == QFontInfo(window.font()).pixelSize(), fitsTheBoardFont);
         QCOMPARE(label->width(), fieldSize);
         QTest::mouseMove(window.windowHandle(), window.cellCentre((column * 7) % 30, column));
         QApplication::processEvents();

@@ -2,6 +2,7 @@
 // through the same checks as the fuzz targets, in the normal test run.
 #include "linesolvercheck.h"
 #include "nonfilecheck.h"
+#include "recordscheck.h"
 #include "savedgamecheck.h"
 #include "settingsfilecheck.h"
 
@@ -27,6 +28,8 @@ private slots:
     void nonfileInput();
     void pbnxmlInput_data();
     void pbnxmlInput();
+    void recordsInput_data();
+    void recordsInput();
 
 private:
     // One row per file in the seed and regression folders of target.
@@ -130,6 +133,20 @@ void tst_fuzzregressions::savedgameInput()
     const QByteArray input = contents(path);
     const std::string failure =
         checkSavedGame(reinterpret_cast<const std::uint8_t *>(input.constData()), std::size_t(input.size()));
+    QVERIFY2(failure.empty(), failure.c_str());
+}
+
+void tst_fuzzregressions::recordsInput_data()
+{
+    addInputRows(QStringLiteral("records"));
+}
+
+void tst_fuzzregressions::recordsInput()
+{
+    QFETCH(QString, path);
+    const QByteArray input = contents(path);
+    const std::string failure =
+        checkRecords(reinterpret_cast<const std::uint8_t *>(input.constData()), std::size_t(input.size()));
     QVERIFY2(failure.empty(), failure.c_str());
 }
 
