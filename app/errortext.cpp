@@ -49,15 +49,15 @@ QString clueFile(const nonerror &error)
     const QString where = error.line > 0 ? errortext::tr("line %1: ").arg(error.line) : QString();
     switch (error.kind) {
     case nonerrorkind::toolarge:
-        return errortext::tr("the file is larger than a clue file can be (64 KiB).");
+        return errortext::tr("the file is larger than a puzzle file can be (%1 KiB).").arg(nonMaximumBytes / 1024);
     case nonerrorkind::linetoolong:
         return where + errortext::tr("the line is too long.");
     case nonerrorkind::malformedline:
-        return where + errortext::tr("the line is neither a keyword nor a clue.");
+        return where + errortext::tr("after rows or columns comes a number or nothing.");
     case nonerrorkind::duplicate:
         return where + errortext::tr("this was given before.");
     case nonerrorkind::sizeoutofrange:
-        return where + errortext::tr("the size must be a number from %1 to %2.").arg(1).arg(nonMaximumSize);
+        return where + errortext::tr("the size must be a number from %1 to %2.").arg(1).arg(maximumLineCells);
     case nonerrorkind::missingwidth:
         return where + errortext::tr("the width is missing.");
     case nonerrorkind::missingheight:
@@ -71,13 +71,25 @@ QString clueFile(const nonerror &error)
     case nonerrorkind::strayclue:
         return where + errortext::tr("a clue outside a section, or one too many.");
     case nonerrorkind::notanumber:
-        return where + errortext::tr("a clue holds something other than numbers and commas.");
+        return where + errortext::tr("a clue holds something other than numbers, commas and spaces.");
     case nonerrorkind::zerobesideblocks:
         return where + errortext::tr("a 0 beside other numbers.");
     case nonerrorkind::cluedoesnotfit:
         return where + errortext::tr("the clue's runs do not fit the line.");
     case nonerrorkind::totalsdiffer:
         return errortext::tr("the rows and the columns have different numbers of solid cells.");
+    case nonerrorkind::severalcolours:
+        return where + errortext::tr("the puzzle has several colours; this game plays black-and-white puzzles.");
+    case nonerrorkind::goalwrongsize:
+        return where + errortext::tr("the solution given in the file does not have a cell for every square of the board.");
+    case nonerrorkind::goaldoesnotfit:
+        return where + errortext::tr("the solution given in the file does not match the clues.");
+    case nonerrorkind::malformedxml:
+        return where + errortext::tr("the XML is malformed, or nests or repeats more than a puzzle file can.");
+    case nonerrorkind::notagrid:
+        return where + errortext::tr("the puzzle is not a grid of squares; this game plays square-grid puzzles.");
+    case nonerrorkind::nopuzzle:
+        return errortext::tr("the file holds no puzzle.");
     case nonerrorkind::none:
         break;
     }
@@ -92,15 +104,6 @@ QString notAPuzzleFile(const QString &path, const nonerror &error)
 QString unreadableFile(const QString &path)
 {
     return errortext::tr("%1 cannot be read.").arg(shown(path));
-}
-
-QString boardSizeOutOfRange(int columns, int rows)
-{
-    return errortext::tr("The board shows puzzles of %1 to %2 rows and columns; this one has %3 columns and %4 rows.")
-        .arg(boardsize::minimum)
-        .arg(boardsize::maximum)
-        .arg(columns)
-        .arg(rows);
 }
 
 QString noSolution()

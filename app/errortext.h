@@ -16,7 +16,6 @@ QString puzzleCode(codeerror error);
 QString clueFile(const nonerror &error);
 QString notAPuzzleFile(const QString &path, const nonerror &error);
 QString unreadableFile(const QString &path);
-QString boardSizeOutOfRange(int columns, int rows);
 QString noSolution();
 QString unreadableGame(const QString &path);
 QString noUnfinishedGame();

@@ -40,10 +40,12 @@ bool gameSession::replaceGame(const std::function<bool()> &start, const QString 
     QString previousPath = std::exchange(path, target);
     std::unique_ptr<QLockFile> previousLock = std::exchange(lock, std::move(targetLock));
     const bool previousShown = std::exchange(shown, false);
+    nonfile previousFile = std::exchange(opened, nonfile());
     if (!start()) {
         path = std::move(previousPath);
         lock = std::move(previousLock);
         shown = previousShown;
+        opened = std::move(previousFile);
         return false;
     }
     if (previousSolved)
@@ -78,17 +80,19 @@ gameSession::outcome gameSession::openCode(const QString &text)
     return {};
 }
 
-// A clue file is read strictly; what is wrong with it is said with its
-// line. The puzzle need not come from this game, so it is solved first: one
-// without a solution is refused; one with several is played, any grid that
-// satisfies every clue solving it.
+// A puzzle file is read strictly; what is wrong with it is said with its
+// line. A file with a goal is played on it. Without one the puzzle need
+// not come from this game, so it is solved first: one without a solution
+// is refused; one with several is played, any grid that satisfies every
+// clue solving it, and a hint calls a mark wrong only when no solution
+// has it.
 gameSession::outcome gameSession::openFile(const QString &filePath)
 {
     QByteArray bytes;
     nonfile file;
     switch (settingsFile(filePath).read(bytes)) {
     case settingsFile::state::read:
-        file = readNonFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        file = readPuzzleFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         break;
     case settingsFile::state::tooBig:
         file.error = {nonerrorkind::toolarge, 0};
@@ -101,22 +105,33 @@ gameSession::outcome gameSession::openFile(const QString &filePath)
         return {outcome::kind::refused, errortext::notAPuzzleFile(filePath, file.error)};
     const int columns = int(file.columnClues.size());
     const int rows = int(file.rowClues.size());
-    if (columns < boardsize::minimum || rows < boardsize::minimum)
-        return {outcome::kind::refused, errortext::boardSizeOutOfRange(columns, rows)};
-    completesolver solver(std::uint64_t(columns), std::uint64_t(rows), &file.columnClues, &file.rowClues);
-    const solveoutcome solved = solve(solver);
-    if (solved == solveoutcome::cancelled)
-        return {outcome::kind::cancelled, QString()};
-    if (solved == solveoutcome::none)
-        return {outcome::kind::refused, errortext::noSolution()};
+    std::vector<linemask> solution = file.goal;
+    solveoutcome solved = solveoutcome::one;
+    if (solution.empty()) {
+        completesolver solver(std::uint64_t(columns), std::uint64_t(rows), &file.columnClues, &file.rowClues);
+        solved = solve(solver);
+        if (solved == solveoutcome::cancelled)
+            return {outcome::kind::cancelled, QString()};
+        if (solved == solveoutcome::none)
+            return {outcome::kind::refused, errortext::noSolution()};
+        solution = solver.solution();
+    }
     replaceGame([&] {
-        board.startPuzzle(std::make_unique<nonopuzzle>(columns, solver.solution()), std::string());
+        board.startPuzzle(std::make_unique<nonopuzzle>(columns, solution), std::string());
+        if (solved == solveoutcome::several)
+            board.setMarkJudge(markjudge::anySolution);
         return true;
     });
+    opened = std::move(file);
     if (solved == solveoutcome::several)
         return {outcome::kind::started,
                 tr("This puzzle has more than one solution. Any grid that satisfies every clue solves it.")};
     return {};
+}
+
+QString gameSession::property(const char *key) const
+{
+    return QString::fromStdString(propertyValue(opened, key));
 }
 
 // The search runs on a thread of its own while this one's events go on, in
@@ -182,8 +197,12 @@ gameSession::outcome gameSession::continueGame(const QString &keptPath)
 
 writeOutcome gameSession::savePuzzleFile(const QString &filePath) const
 {
+    // The file the puzzle came from keeps its credits and its goal.
     const savedgame current = board.savedGame();
-    const std::string bytes = writeNonFile(current.columnClues, current.rowClues);
+    nonfile file = opened;
+    file.columnClues = current.columnClues;
+    file.rowClues = current.rowClues;
+    const std::string bytes = writeNonFile(file);
     return settingsFile(filePath).replace(QByteArray(bytes.data(), int(bytes.size())));
 }
 

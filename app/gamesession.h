@@ -3,6 +3,7 @@
 
 #include "completesolver.h"
 #include "gamestore.h"
+#include "nonfile.h"
 
 #include <QObject>
 #include <QString>
@@ -60,6 +61,9 @@ public:
     void setSolutionShown(bool on);
     // Where the game on the board is kept; empty before the first game.
     QString gamePath() const { return path; }
+    // What the puzzle's file says of it ("title", "by", "copyright",
+    // "license"); empty for a generated puzzle and for what a file left out.
+    QString property(const char *key) const;
 
 public slots:
     // Stops the search of openFile, which then comes back cancelled.
@@ -92,6 +96,8 @@ private:
     QString path;
     std::unique_ptr<QLockFile> lock;
     bool shown = false;
+    // The file the puzzle on the board came from, for its credits and goal.
+    nonfile opened;
     bool saving = true; // false after a failed save, until one succeeds
     std::atomic<bool> searchCancelled{false};
 };

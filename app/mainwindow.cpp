@@ -256,6 +256,15 @@ void MainWindow::createControls()
     mainLayout->addLayout(controlLayout);
     mainLayout->addWidget(boardView);
 
+    // Who made a puzzle from a file, and on what terms; hidden, and taking
+    // no room, for a generated puzzle.
+    creditsLine = new QLabel(this);
+    creditsLine->setObjectName(QStringLiteral("creditsLine"));
+    creditsLine->setWordWrap(true);
+    creditsLine->setTextFormat(Qt::PlainText);
+    creditsLine->hide();
+    mainLayout->addWidget(creditsLine);
+
     // Hidden, it takes no room: the window looks as always while the game
     // is kept on disk.
     saveStatus = new QLabel(this);
@@ -524,11 +533,29 @@ void MainWindow::gameStarted()
     solutionButton->setText(session->solutionShown() ? tr("Hide solution") : tr("Show solution"));
     if (session->solutionShown())
         game->showSolution();
+    showCredits();
     showUnfinishedGamesState();
     fitToContent();
     // Space and X play the board: the focus must not stay on a control or
     // with a dialog that has just closed.
     setFocus(Qt::OtherFocusReason);
+}
+
+// A puzzle's title is its maker's due: the window is named after it while
+// it is played, and the credits the file gives stand below the board.
+void MainWindow::showCredits()
+{
+    const QString title = session->property("title");
+    setWindowTitle(title.isEmpty() ? QString() : tr("%1 \u2013 tallyweft").arg(title));
+    QStringList credits;
+    if (const QString author = session->property("by"); !author.isEmpty())
+        credits << tr("By %1").arg(author);
+    if (const QString copyright = session->property("copyright"); !copyright.isEmpty())
+        credits << copyright;
+    if (const QString licence = session->property("license"); !licence.isEmpty())
+        credits << tr("Licence: %1").arg(licence);
+    creditsLine->setText(credits.join(QStringLiteral(" \u00b7 ")));
+    creditsLine->setVisible(!credits.isEmpty());
 }
 
 void MainWindow::showUnfinishedGamesState()

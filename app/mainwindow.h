@@ -77,6 +77,7 @@ private:
     // Puts the game start makes on the board, or says why there is none.
     void placeGame(const std::function<gameSession::outcome()> &start);
     void gameStarted();
+    void showCredits();
     void showUnfinishedGamesState();
     void copyPuzzleCode();
     void openPuzzleCode();
@@ -133,6 +134,7 @@ private:
     nonobutton_base *blankButton = nullptr;
     nonobutton_base *undecidedButton = nullptr;
     QLabel *hintLabel = nullptr; // made by the first hint
+    QLabel *creditsLine = nullptr;
     QLabel *saveStatus = nullptr;
 };
 

@@ -1037,13 +1037,13 @@ void tst_mainwindow::puzzleFiles_data()
     const QByteArray unique("width 5\nheight 5\nrows\n5\n1,1\n1,1,1\n1,1\n5\ncolumns\n5\n1,1\n1,1,1\n1,1\n5\n");
     QTest::newRow("one solution") << unique << QString() << 25;
     QTest::newRow("malformed")
-        << QByteArray("width 5\nheight five\n") << "%1 is not a puzzle this game can open: line 2: the size must be a number from 1 to 30." << 16;
+        << QByteArray("width 5\nheight five\n") << "%1 is not a puzzle this game can open: line 2: the size must be a number from 1 to 63." << 16;
     QTest::newRow("no solution")
         << QByteArray("width 3\nheight 3\nrows\n1,1\n0\n1\ncolumns\n3\n0\n0\n")
         << "This puzzle has no solution: no grid satisfies all of its clues." << 16;
-    QTest::newRow("too small")
-        << QByteArray("width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n")
-        << "The board shows puzzles of 3 to 30 rows and columns; this one has 2 columns and 2 rows." << 16;
+    QTest::newRow("too large")
+        << QByteArray("width 64\nheight 2\n")
+        << "%1 is not a puzzle this game can open: line 1: the size must be a number from 1 to 63." << 16;
 }
 
 // A clue file opens as a game, or is refused with what is wrong with it,
