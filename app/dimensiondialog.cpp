@@ -1,5 +1,7 @@
 #include "dimensiondialog.h"
 
+#include "boardsize.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,8 +17,8 @@ dimensionDialog::dimensionDialog(QWidget *parent, int *columns, int *rows)
     columnsBox->setObjectName(QStringLiteral("columnsBox"));
     rowsBox = new QSpinBox(this);
     rowsBox->setObjectName(QStringLiteral("rowsBox"));
-    columnsBox->setRange(3, 30);
-    rowsBox->setRange(3, 30);
+    columnsBox->setRange(boardsize::minimum, boardsize::maximum);
+    rowsBox->setRange(boardsize::minimum, boardsize::maximum);
     columnsBox->setValue(*columnsSource);
     rowsBox->setValue(*rowsSource);
 

@@ -1,20 +1,114 @@
 #include "gamestore.h"
 
-#include "settingsfile.h"
-
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
-QString gameStore::filePath()
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+
+namespace {
+
+const QString gamePrefix = QStringLiteral("game-");
+
+QString dataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/game");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-// The settings file's guarded handling serves the game file too: a bounded
-// read of regular files only, a rename aside that never replaces an earlier
-// copy, and an atomic replacement.
-std::optional<savedgame> gameStore::load()
+// Whether a running copy of the game holds the lock on path's game. A lock
+// left by a killed copy is stale and taken away here.
+bool lockedElsewhere(const QString &path)
 {
-    const settingsFile file(filePath());
+    QLockFile lock(gameStore::lockPath(path));
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0)) {
+        lock.unlock();
+        return false;
+    }
+    return lock.error() == QLockFile::LockFailedError;
+}
+
+} // namespace
+
+QString gameStore::folder()
+{
+    return dataFolder() + QStringLiteral("/games");
+}
+
+QString gameStore::legacyFilePath()
+{
+    return dataFolder() + QStringLiteral("/game");
+}
+
+QString gameStore::lockPath(const QString &path)
+{
+    return path + QStringLiteral(".lock");
+}
+
+// The time makes names sort by age; the random part keeps two copies that
+// start a game in the same millisecond apart.
+QString gameStore::newGamePath()
+{
+    QString path;
+    do {
+        path = folder() + QLatin1Char('/') + gamePrefix
+               + QString::number(QDateTime::currentMSecsSinceEpoch()) + QLatin1Char('-')
+               + QString::number(QRandomGenerator::global()->generate(), 16);
+    } while (QFileInfo::exists(path));
+    return path;
+}
+
+// Moved, not copied, and never over a file of the same name: the legacy
+// file is then a kept game like any other, read by the usual guards.
+void gameStore::adoptLegacyGame()
+{
+    const QString legacy = legacyFilePath();
+    if (!QFileInfo::exists(legacy) || !QDir().mkpath(folder()))
+        return;
+    const QByteArray from = QFile::encodeName(legacy);
+    const QByteArray to = QFile::encodeName(newGamePath());
+    ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+}
+
+std::vector<gameStore::keptGame> gameStore::unfinishedGames()
+{
+    adoptLegacyGame();
+    std::vector<keptGame> games;
+    const QDir dir(folder());
+    const QStringList names = dir.entryList({gamePrefix + QLatin1Char('*')}, QDir::Files | QDir::System);
+    for (const QString &name : names) {
+        if (name.contains(QLatin1Char('.')))
+            continue; // a lock, a copy set aside or a file being written
+        keptGame kept;
+        kept.path = dir.filePath(name);
+        kept.playedElsewhere = lockedElsewhere(kept.path);
+        std::optional<savedgame> game = load(kept.path);
+        if (!game)
+            continue;
+        if (game->game.solved) {
+            if (!kept.playedElsewhere)
+                remove(kept.path);
+            continue;
+        }
+        kept.game = std::move(*game);
+        kept.lastPlayed = QFileInfo(kept.path).lastModified();
+        games.push_back(std::move(kept));
+    }
+    std::sort(games.begin(), games.end(),
+              [](const keptGame &a, const keptGame &b) { return a.lastPlayed > b.lastPlayed; });
+    return games;
+}
+
+// The settings file's guarded handling serves the game files too: a
+// bounded read of regular files only, a rename aside that never replaces
+// an earlier copy, and a replacement that is whole or none.
+std::optional<savedgame> gameStore::load(const QString &path)
+{
+    const settingsFile file(path);
     QByteArray contents;
     switch (file.read(contents)) {
     case settingsFile::state::absent:
@@ -34,13 +128,18 @@ std::optional<savedgame> gameStore::load()
     return std::move(read.game);
 }
 
-void gameStore::setAside()
+void gameStore::setAside(const QString &path)
 {
-    settingsFile(filePath()).moveAside();
+    settingsFile(path).moveAside();
 }
 
-bool gameStore::save(const savedgame &game)
+writeOutcome gameStore::save(const QString &path, const savedgame &game)
 {
     const std::string bytes = savedgameformat::write(game);
-    return settingsFile(filePath()).replace(QByteArray(bytes.data(), int(bytes.size())));
+    return settingsFile(path).replace(QByteArray(bytes.data(), int(bytes.size())));
+}
+
+bool gameStore::remove(const QString &path)
+{
+    return QFile::remove(path) || !QFileInfo::exists(path);
 }

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
@@ -14,6 +16,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 #endif
+    // A file-size limit (ulimit -f) must fail a write, which the game then
+    // reports and survives, rather than end the game with SIGXFSZ.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
     QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));

@@ -1,20 +1,21 @@
 #include "mainwindow.h"
 
-#include "completesolver.h"
+#include "boardsize.h"
 #include "dimensiondialog.h"
-#include "gamestore.h"
-#include "nonfile.h"
+#include "errortext.h"
+#include "gamesession.h"
 #include "nonobutton_base.h"
 #include "nonogame.h"
-#include "nonopuzzle.h"
 #include "settingsdialog.h"
-#include "settingsfile.h"
 #include "settingsstore.h"
+#include "translations.h"
+#include "unfinisheddialog.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QEventLoop>
+#include <QFile>
+#include <QFocusEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -33,12 +34,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpacerItem>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 
 #ifndef TALLYWEFT_VERSION
@@ -84,6 +82,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     connect(game.get(), SIGNAL(setRedo(bool)), this, SLOT(setRedo(bool)));
     game->setColors(display);
     game->setClickMode(clickMode);
+    session = std::make_unique<gameSession>(*game);
 
     auto *central = new QWidget;
     setCentralWidget(central);
@@ -102,10 +101,21 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     hintAction->setEnabled(false);
     copyCodeAction->setEnabled(false);
     saveFileAction->setEnabled(false);
-    const std::optional<savedgame> saved = gameStore::load();
-    continueAction->setEnabled(saved && !saved->game.solved);
-    connect(game.get(), &nonogame::gameChanged, this, [this] { saveGame(); });
-    solutionShown = false;
+    connect(session.get(), &gameSession::unfinishedGamesChanged, this, [this] { showUnfinishedGamesState(); });
+    connect(session.get(), &gameSession::saveFailed, this, [this](const QString &message) {
+        saveStatus->setText(message);
+        saveStatus->show();
+    });
+    connect(session.get(), &gameSession::saveResumed, this, [this] {
+        saveStatus->clear();
+        saveStatus->hide();
+    });
+    connect(session.get(), &gameSession::searchStarted, this, [this] { showSearch(); });
+    connect(session.get(), &gameSession::searchFinished, this, [this] {
+        searchProgress.reset();
+        setEnabled(true);
+    });
+    showUnfinishedGamesState();
 }
 
 MainWindow::~MainWindow() = default;
@@ -150,6 +160,10 @@ void MainWindow::createMenus()
     saveFileAction->setObjectName(QStringLiteral("saveFileAction"));
     connect(saveFileAction, &QAction::triggered, this, [this] { savePuzzleFile(); });
     gameMenu->addAction(saveFileAction);
+    unfinishedAction = new QAction(tr("&Unfinished games..."), this);
+    unfinishedAction->setObjectName(QStringLiteral("unfinishedAction"));
+    connect(unfinishedAction, &QAction::triggered, this, [this] { showUnfinishedGames(); });
+    gameMenu->addAction(unfinishedAction);
     quitAction = new QAction(tr("&Quit"), this);
     quitAction->setObjectName(QStringLiteral("quitAction"));
     connect(quitAction, &QAction::triggered, this, &MainWindow::quit);
@@ -241,6 +255,23 @@ void MainWindow::createControls()
 
     mainLayout->addLayout(controlLayout);
     mainLayout->addWidget(boardView);
+
+    // Who made a puzzle from a file, and on what terms; hidden, and taking
+    // no room, for a generated puzzle.
+    creditsLine = new QLabel(this);
+    creditsLine->setObjectName(QStringLiteral("creditsLine"));
+    creditsLine->setWordWrap(true);
+    creditsLine->setTextFormat(Qt::PlainText);
+    creditsLine->hide();
+    mainLayout->addWidget(creditsLine);
+
+    // Hidden, it takes no room: the window looks as always while the game
+    // is kept on disk.
+    saveStatus = new QLabel(this);
+    saveStatus->setObjectName(QStringLiteral("saveStatus"));
+    saveStatus->setWordWrap(true);
+    saveStatus->hide();
+    mainLayout->addWidget(saveStatus);
 }
 
 void MainWindow::setClickButtonsVisible(bool visible)
@@ -316,7 +347,9 @@ void MainWindow::saveSettings()
     stored.defaultHeight = defaultHeight;
     stored.clickMode = clickMode;
     stored.display = display;
-    settingsStore::save(stored);
+    const writeOutcome written = settingsStore::save(stored);
+    if (!written)
+        warn(errortext::settingsNotSaved(settingsFile::userFilePath(), written.reason));
 }
 
 // No parent and no title: the box shows the application name, as the
@@ -358,6 +391,20 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         QMainWindow::keyPressEvent(event);
 }
 
+// The board takes keys only while the window holds the focus, so its
+// cursor shows only then; a menu or another window leaves it in place.
+void MainWindow::focusInEvent(QFocusEvent *event)
+{
+    game->setCursorShown(true);
+    QMainWindow::focusInEvent(event);
+}
+
+void MainWindow::focusOutEvent(QFocusEvent *event)
+{
+    game->setCursorShown(event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason);
+    QMainWindow::focusOutEvent(event);
+}
+
 // Letting go of Shift ends a key stroke.
 void MainWindow::keyReleaseEvent(QKeyEvent *event)
 {
@@ -378,10 +425,10 @@ void MainWindow::showHint()
         hintLabel = new QLabel(this);
         hintLabel->setObjectName(QStringLiteral("hintText"));
         hintLabel->setWordWrap(true);
-        mainLayout->addWidget(hintLabel);
-        hintLabel->show();
+        mainLayout->insertWidget(mainLayout->indexOf(boardView) + 1, hintLabel);
     }
     hintLabel->setText(text);
+    hintLabel->show();
     // The window's size hint knows nothing of wrapping: the lines the
     // sentence takes at the window's width are asked for here. The label
     // is narrower than the window by the bar's margins, so this errs on
@@ -422,19 +469,17 @@ void MainWindow::redo()
 
 void MainWindow::toggleSolution()
 {
-    if (solutionShown) {
-        game->hideSolution();
-        solutionButton->setText(tr("Show solution"));
-    } else {
+    const bool show = !session->solutionShown();
+    if (show)
         game->showSolution();
-        solutionButton->setText(tr("Hide solution"));
-    }
-    solutionShown = !solutionShown;
-    saveGame();
+    else
+        game->hideSolution();
+    solutionButton->setText(show ? tr("Hide solution") : tr("Show solution"));
+    session->setSolutionShown(show);
 }
 
 // The dialog's result is not looked at: closing it in any way starts a game
-// of the size it shows.
+// of the size it shows. The game it replaces is kept, as every game is.
 void MainWindow::newGame()
 {
     if (game->isRunning() && !confirm(tr("A game is running. Quit game and start new?")))
@@ -445,31 +490,77 @@ void MainWindow::newGame()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     gameColumns = dialog.getColumns();
     gameRows = dialog.getRows();
-    // Built out of sight: widgets put in a shown board would each show only
-    // later, from the event loop, and until then the board's size leaves
-    // them out. Shown again, the board shows them all at once.
-    solutionShown = false;
-    boardView->widget()->hide();
-    game->startGame(gameColumns, gameRows);
-    boardView->widget()->show();
+    placeGame([&] { return session->newGame(gameColumns, gameRows); });
     QGuiApplication::restoreOverrideCursor();
-    gameStarted();
 }
 
-// The controls of a game that has just begun.
+// Built out of sight: widgets put in a shown board would each show only
+// later, from the event loop, and until then the board's size leaves them
+// out. Shown again, the board shows them all at once. What the player
+// should know about the new game, or why there is none, follows.
+void MainWindow::placeGame(const std::function<gameSession::outcome()> &start)
+{
+    boardView->widget()->hide();
+    const gameSession::outcome placed = start();
+    boardView->widget()->show();
+    if (placed.started())
+        gameStarted();
+    if (placed.message.isEmpty())
+        return;
+    if (placed.started()) {
+        QMessageBox box;
+        box.setText(placed.message);
+        box.exec();
+    } else {
+        warn(placed.message);
+    }
+}
+
+// The controls of a game that has just begun, or continued.
 void MainWindow::gameStarted()
 {
+    const bool running = game->isRunning();
     restartAction->setEnabled(true);
     copyCodeAction->setEnabled(!game->puzzleCode().isEmpty());
     saveFileAction->setEnabled(true);
-    hintAction->setEnabled(true);
-    if (hintLabel)
+    hintAction->setEnabled(running);
+    if (hintLabel) {
         hintLabel->clear();
-    solutionButton->setEnabled(true);
-    solutionButton->setText(tr("Show solution"));
-    // The game on the board is the kept one now.
-    continueAction->setEnabled(false);
+        hintLabel->hide();
+        hintLabel->setMinimumHeight(0);
+    }
+    solutionButton->setEnabled(running);
+    solutionButton->setText(session->solutionShown() ? tr("Hide solution") : tr("Show solution"));
+    if (session->solutionShown())
+        game->showSolution();
+    showCredits();
+    showUnfinishedGamesState();
     fitToContent();
+    // Space and X play the board: the focus must not stay on a control or
+    // with a dialog that has just closed.
+    setFocus(Qt::OtherFocusReason);
+}
+
+// A puzzle's title is its maker's due: the window is named after it while
+// it is played, and the credits the file gives stand below the board.
+void MainWindow::showCredits()
+{
+    const QString title = session->property("title");
+    setWindowTitle(title.isEmpty() ? QString() : tr("%1 \u2013 tallyweft").arg(title));
+    QStringList credits;
+    if (const QString author = session->property("by"); !author.isEmpty())
+        credits << tr("By %1").arg(author);
+    if (const QString copyright = session->property("copyright"); !copyright.isEmpty())
+        credits << copyright;
+    if (const QString licence = session->property("license"); !licence.isEmpty())
+        credits << tr("Licence: %1").arg(licence);
+    creditsLine->setText(credits.join(QStringLiteral(" \u00b7 ")));
+    creditsLine->setVisible(!credits.isEmpty());
+}
+
+void MainWindow::showUnfinishedGamesState()
+{
+    continueAction->setEnabled(session->hasUnfinishedGame());
 }
 
 void MainWindow::copyPuzzleCode()
@@ -477,8 +568,6 @@ void MainWindow::copyPuzzleCode()
     QGuiApplication::clipboard()->setText(game->puzzleCode());
 }
 
-// A code that does not read, or names no puzzle the game would make, is
-// refused with what is wrong with it, and the running game goes on.
 void MainWindow::openPuzzleCode()
 {
     if (game->isRunning() && !confirm(tr("A game is running. Quit game and start new?")))
@@ -486,47 +575,28 @@ void MainWindow::openPuzzleCode()
     bool entered = false;
     const QString text = QInputDialog::getText(this, tr("Open puzzle code"), tr("Puzzle code:"), QLineEdit::Normal,
                                                QString(), &entered);
-    if (!entered)
-        return;
-    decodedpuzzle decoded = puzzleFromCode(text.toStdString());
-    if (decoded.error != codeerror::none) {
-        warn(codeErrorText(decoded.error));
-        return;
-    }
-    solutionShown = false;
-    boardView->widget()->hide();
-    const std::string code = puzzleCodeOf(*decoded.puzzle);
-    game->startPuzzle(std::move(decoded.puzzle), code);
-    boardView->widget()->show();
-    gameStarted();
+    if (entered)
+        placeGame([&] { return session->openCode(text); });
 }
 
-// A kept game that reads but cannot be played (its code does not make its
-// puzzle) is set aside as one that does not read would have been.
 void MainWindow::continueLastGame()
 {
     if (game->isRunning() && !confirm(tr("A game is running. Quit game and start new?")))
         return;
-    continueAction->setEnabled(false);
-    const std::optional<savedgame> saved = gameStore::load();
-    solutionShown = false;
-    boardView->widget()->hide();
-    const bool continued = saved && game->continueGame(*saved);
-    boardView->widget()->show();
-    if (!continued) {
-        if (saved)
-            gameStore::setAside();
-        warn(tr("The last game could not be read. The file was kept aside, unchanged, beside %1.")
-                 .arg(QDir::toNativeSeparators(gameStore::filePath())));
+    placeGame([this] { return session->continueGame(); });
+}
+
+// The list asks nothing itself: a game chosen to continue replaces the one
+// on the board after the usual question.
+void MainWindow::showUnfinishedGames()
+{
+    unfinishedGamesDialog dialog(this, *session);
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    }
-    gameStarted();
-    if (saved->solutionShown)
-        toggleSolution();
-    if (saved->game.solved) {
-        solutionButton->setEnabled(false);
-        hintAction->setEnabled(false);
-    }
+    if (game->isRunning() && !confirm(tr("A game is running. Quit game and start new?")))
+        return;
+    const QString chosen = dialog.chosenGame();
+    placeGame([&] { return session->continueGame(chosen); });
 }
 
 // The file dialog is window-modal and answers through a signal, so the
@@ -552,88 +622,22 @@ void MainWindow::openPuzzleFile()
     askPuzzleFile(QFileDialog::AcceptOpen, &MainWindow::openPuzzleFileAt);
 }
 
-// A clue file is read strictly; what is wrong with it is said with its
-// line, and the running game goes on. The puzzle need not come from this
-// game, so it is solved first, on a thread of its own, while a dialog
-// offers to cancel: one without a solution is refused; one with several
-// is played, any grid that satisfies every clue solving it.
 void MainWindow::openPuzzleFileAt(const QString &path)
 {
-    QByteArray bytes;
-    nonfile file;
-    switch (settingsFile(path).read(bytes)) {
-    case settingsFile::state::read:
-        file = readNonFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-        break;
-    case settingsFile::state::tooBig:
-        file.error = {nonerrorkind::toolarge, 0};
-        break;
-    case settingsFile::state::absent:
-    case settingsFile::state::unusable:
-        warn(tr("%1 cannot be read.").arg(QDir::toNativeSeparators(path)));
-        return;
-    }
-    if (file.error.kind != nonerrorkind::none) {
-        warn(tr("%1 is not a puzzle this game can open: %2")
-                 .arg(QDir::toNativeSeparators(path), clueFileErrorText(file.error)));
-        return;
-    }
-    const int columns = int(file.columnClues.size());
-    const int rows = int(file.rowClues.size());
-    if (columns < settingsStore::minimumSize || rows < settingsStore::minimumSize) {
-        warn(tr("The board shows puzzles of %1 to %2 rows and columns; this one has %3 columns and %4 rows.")
-                 .arg(settingsStore::minimumSize)
-                 .arg(settingsStore::maximumSize)
-                 .arg(columns)
-                 .arg(rows));
-        return;
-    }
-    completesolver solver(std::uint64_t(columns), std::uint64_t(rows), &file.columnClues, &file.rowClues);
-    const solveoutcome outcome = solveWithCancel(solver);
-    if (outcome == solveoutcome::cancelled)
-        return;
-    if (outcome == solveoutcome::none) {
-        warn(tr("This puzzle has no solution: no grid satisfies all of its clues."));
-        return;
-    }
-    solutionShown = false;
-    boardView->widget()->hide();
-    game->startPuzzle(std::make_unique<nonopuzzle>(columns, solver.solution()), std::string());
-    boardView->widget()->show();
-    gameStarted();
-    if (outcome == solveoutcome::several) {
-        QMessageBox box;
-        box.setText(tr("This puzzle has more than one solution. Any grid that satisfies every clue solves it."));
-        box.exec();
-    }
+    placeGame([&] { return session->openFile(path); });
 }
 
-// The window takes no input meanwhile; the dialog, a window of its own,
-// shows once the search has taken a moment.
-solveoutcome MainWindow::solveWithCancel(completesolver &solver)
+// The window takes no input while the session searches; the dialog, a
+// window of its own, shows once the search has taken a moment.
+void MainWindow::showSearch()
 {
-    std::atomic<bool> cancelled{false};
-    solver.setCancelCheck([&cancelled] { return cancelled.load(); });
-    solveoutcome outcome = solveoutcome::cancelled;
-    std::unique_ptr<QThread> worker(QThread::create([&solver, &outcome] { outcome = solver.solve(); }));
-    QProgressDialog progress(tr("Solving the puzzle..."), tr("Cancel"), 0, 0);
-    progress.setWindowTitle(tr("Open puzzle file"));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(300);
-    connect(&progress, &QProgressDialog::canceled, this, [&cancelled] { cancelled = true; });
-    QEventLoop loop;
-    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     setEnabled(false);
-    progress.setValue(0);
-    // Started from within the loop: a search that ended before the loop
-    // ran would have quit a loop not yet running, which then never would.
-    QTimer::singleShot(0, &loop, [&worker] { worker->start(); });
-    loop.exec();
-    // The loop also ends when the application quits: the search stops then.
-    cancelled = true;
-    worker->wait();
-    setEnabled(true);
-    return outcome;
+    searchProgress = std::make_unique<QProgressDialog>(tr("Solving the puzzle..."), tr("Cancel"), 0, 0);
+    searchProgress->setWindowTitle(tr("Open puzzle file"));
+    searchProgress->setWindowModality(Qt::ApplicationModal);
+    searchProgress->setMinimumDuration(300);
+    connect(searchProgress.get(), &QProgressDialog::canceled, session.get(), &gameSession::cancelSearch);
+    searchProgress->setValue(0);
 }
 
 void MainWindow::savePuzzleFile()
@@ -643,10 +647,9 @@ void MainWindow::savePuzzleFile()
 
 void MainWindow::savePuzzleFileAt(const QString &path)
 {
-    const savedgame current = game->savedGame();
-    const std::string bytes = writeNonFile(current.columnClues, current.rowClues);
-    if (!settingsFile(path).replace(QByteArray(bytes.data(), int(bytes.size()))))
-        warn(tr("The puzzle could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
+    const writeOutcome written = session->savePuzzleFile(path);
+    if (!written)
+        warn(errortext::puzzleFileNotSaved(path, written.reason));
 }
 
 void MainWindow::warn(const QString &text)
@@ -655,73 +658,6 @@ void MainWindow::warn(const QString &text)
     box.setIcon(QMessageBox::Warning);
     box.setText(text);
     box.exec();
-}
-
-QString MainWindow::clueFileErrorText(const nonerror &error)
-{
-    const QString where = error.line > 0 ? tr("line %1: ").arg(error.line) : QString();
-    switch (error.kind) {
-    case nonerrorkind::toolarge:
-        return tr("the file is larger than a clue file can be (64 KiB).");
-    case nonerrorkind::linetoolong:
-        return where + tr("the line is too long.");
-    case nonerrorkind::malformedline:
-        return where + tr("the line is neither a keyword nor a clue.");
-    case nonerrorkind::duplicate:
-        return where + tr("this was given before.");
-    case nonerrorkind::sizeoutofrange:
-        return where + tr("the size must be a number from 1 to 30.");
-    case nonerrorkind::missingwidth:
-        return where + tr("the width is missing.");
-    case nonerrorkind::missingheight:
-        return where + tr("the height is missing.");
-    case nonerrorkind::missingrows:
-        return tr("the rows section is missing.");
-    case nonerrorkind::missingcolumns:
-        return tr("the columns section is missing.");
-    case nonerrorkind::toofewclues:
-        return where + tr("this section has fewer clues than lines.");
-    case nonerrorkind::strayclue:
-        return where + tr("a clue outside a section, or one too many.");
-    case nonerrorkind::notanumber:
-        return where + tr("a clue holds something other than numbers and commas.");
-    case nonerrorkind::zerobesideblocks:
-        return where + tr("a 0 beside other numbers.");
-    case nonerrorkind::cluedoesnotfit:
-        return where + tr("the clue's runs do not fit the line.");
-    case nonerrorkind::totalsdiffer:
-        return tr("the rows and the columns have different numbers of solid cells.");
-    case nonerrorkind::none:
-        break;
-    }
-    return QString();
-}
-
-void MainWindow::saveGame()
-{
-    savedgame saved = game->savedGame();
-    saved.solutionShown = solutionShown;
-    gameStore::save(saved);
-}
-
-QString MainWindow::codeErrorText(codeerror error)
-{
-    switch (error) {
-    case codeerror::malformed:
-        return tr("This is not a puzzle code. A code looks like 15x20-0884B9F-G.");
-    case codeerror::badcharacter:
-        return tr("This puzzle code holds a character that no code has.");
-    case codeerror::sizeoutofrange:
-        return tr("This puzzle code names a size outside 3 to 30.");
-    case codeerror::stateoutofrange:
-    case codeerror::wrongcheck:
-        return tr("This puzzle code has a typo: its last character does not match the rest.");
-    case codeerror::notaccepted:
-        return tr("This puzzle code names no puzzle that this game makes.");
-    case codeerror::none:
-        break;
-    }
-    return QString();
 }
 
 void MainWindow::restartGame()
@@ -769,41 +705,18 @@ void MainWindow::help()
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(tr("Help"));
     auto *windowLayout = new QHBoxLayout(window);
-    windowLayout->addWidget(new QLabel(tr(
-        "<h2>What are nonograms?</h2>"
-        "<p>Nonograms are logic puzzles played on a rectangular grid of cells. Each cell is either coloured (a solid) or left<br>"
-        "blank (an X). At the start every cell is empty, and your task is to find out which of the cells are coloured and which<br>"
-        "are not, using nothing but the numbers printed beside the grid.</p>"
-        "<p>Every row and every column carries a clue: a series of numbers that tells how many solids the line holds and how<br>"
-        "they are grouped. The clue (3 1 2) means, from left to right: a run of 3 consecutive solids, one or more blanks, a<br>"
-        "single solid, more blanks, and a run of 2 consecutive solids. In a row of 10 cells, (-###-#--##) and (###-#-##--)<br>"
-        "are two possible arrangements, where # is a solid and - a blank. Because the rows and the columns both have clues,<br>"
-        "only one arrangement is correct, and the puzzle is to find it. A clue of 0 means that the line holds no solid at all.</p>"
-        "<h2>How to play</h2>"
-        "<p>Choose New game from the Game menu and enter the number of rows and columns of the field, from 3 to 30 each.<br>"
-        "Generating the puzzle can take a few seconds for big ones; every puzzle can be solved by logic alone, without guessing.</p>"
-        "<p>All cells start blank. Click a cell to mark it solid; hold the button down and drag to mark larger areas in one stroke;<br>"
-        "click a marked cell again to revert it. A right click (and drag) marks cells you know to be blank, shown by an X in<br>"
-        "the cell: that is only a convenience and not needed for solving. In the click mode \"left click or tap\", chosen in the<br>"
-        "settings, the three coloured buttons above the puzzle choose what the left button paints. The row and the column under<br>"
-        "the pointer are highlighted, and a thin gap after every fifth row and column helps with counting.</p>"
-        "<p>Every move is checked automatically, and you are told at once when the puzzle is solved. Undo and redo single cells with the arrow buttons, Ctrl+Z and Ctrl+Shift+Z.</p>"
-        "<p>The \"Show solution\" button shows the remaining solids in grey and possible mistakes (blanks marked as solids) in<br>"
-        "red; pressing the button again hides the solution. Restart game clears all your marks, and Settings changes the<br>"
-        "colours, the size of the cells, the click mode and the size that new games start with.</p>")
-        + tr("<h2>Keyboard and hints</h2>"
-             "<p>The arrow keys move a frame over the cells. Space marks the framed cell as the left button would, X as the<br>"
-             "right button would; hold Shift, press Space or X and move with the arrows to mark a whole stroke, which ends when<br>"
-             "you let go of Shift. Hint (Ctrl+H, in the Game menu) shows where a next step can be found and why, or how many<br>"
-             "marks are wrong; it changes no cell. \"Grey out finished clues\" in the settings strikes through the clue numbers<br>"
-             "your marks have settled.</p>")
-        + tr("<h2>Keeping and sharing puzzles</h2>"
-             "<p>The game on the board is kept on disk after every change: Continue last game, in the Game menu, brings it<br>"
-             "back after the game was closed. Copy puzzle code puts a short code for the puzzle on the clipboard, and Open<br>"
-             "puzzle code makes the same puzzle from it on any machine. Open puzzle file plays a puzzle from a .non clue file,<br>"
-             "made by this game or another one, and Save puzzle file writes the current puzzle's clues to such a file.</p>"),
-        window));
+    windowLayout->addWidget(new QLabel(helpPage(), window));
     window->show();
+}
+
+// The page in the language of the game's texts, English where there is none.
+QString MainWindow::helpPage()
+{
+    QFile page(QStringLiteral(":/help/help_%1.html").arg(translations::installed()));
+    if (!page.exists())
+        page.setFileName(QStringLiteral(":/help/help.html"));
+    page.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(page.readAll()).arg(boardsize::minimum).arg(boardsize::maximum);
 }
 
 void MainWindow::about()

@@ -1,14 +1,13 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "completesolver.h"
 #include "displaysettings.h"
-#include "nonfile.h"
-#include "puzzlecode.h"
+#include "gamesession.h"
 
 #include <QFileDialog>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -16,6 +15,7 @@ class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QMenu;
+class QProgressDialog;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -24,8 +24,10 @@ class nonogame;
 
 // The game's one window: the "Game" and "Help" menus, a control row (undo,
 // redo, show/hide solution and, in click mode "left click or tap", three
-// click-state buttons) above the board. It holds the settings, asks the
-// confirmation questions and runs the dialogs; all game logic is the board's.
+// click-state buttons) above the board, and a line below it that says when
+// the game cannot be saved. It holds the settings, asks the confirmation
+// questions and runs the dialogs; which game is played and where it is kept
+// is the game session's, and all game logic is the board's.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -39,6 +41,8 @@ protected:
     // board; other keys go to the base class.
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private slots:
     void solved();
@@ -70,10 +74,15 @@ private:
     // Asks an OK/Cancel question with Cancel as default; true only for OK.
     bool confirm(const QString &question);
     void showHint();
+    // Puts the game start makes on the board, or says why there is none.
+    void placeGame(const std::function<gameSession::outcome()> &start);
     void gameStarted();
+    void showCredits();
+    void showUnfinishedGamesState();
     void copyPuzzleCode();
     void openPuzzleCode();
     void continueLastGame();
+    void showUnfinishedGames();
     // Shows a file dialog for clue files that calls chosen with the path
     // the player accepts.
     void askPuzzleFile(QFileDialog::AcceptMode mode, void (MainWindow::*chosen)(const QString &));
@@ -81,13 +90,10 @@ private:
     void openPuzzleFileAt(const QString &path);
     void savePuzzleFile();
     void savePuzzleFileAt(const QString &path);
-    // Runs the solver off the window's thread, with a dialog to cancel it.
-    solveoutcome solveWithCancel(completesolver &solver);
+    // The dialog that offers to cancel the session's search.
+    void showSearch();
     static void warn(const QString &text);
-    static QString clueFileErrorText(const nonerror &error);
-    // Keeps the game on the board on disk.
-    void saveGame();
-    static QString codeErrorText(codeerror error);
+    static QString helpPage();
 
     int defaultWidth = 20;
     int defaultHeight = 20;
@@ -95,10 +101,12 @@ private:
     displaySettings display;
     int gameColumns = 20;
     int gameRows = 20;
-    bool solutionShown = false;
     // Deleted before the base class deletes the widgets, so the board can
     // still take its cells and grid out of the board widget it lays out.
     std::unique_ptr<nonogame> game;
+    // Deleted before the board it plays on.
+    std::unique_ptr<gameSession> session;
+    std::unique_ptr<QProgressDialog> searchProgress;
 
     QMenu *gameMenu = nullptr;
     QAction *newGameAction = nullptr;
@@ -110,6 +118,7 @@ private:
     QAction *continueAction = nullptr;
     QAction *openFileAction = nullptr;
     QAction *saveFileAction = nullptr;
+    QAction *unfinishedAction = nullptr;
     QAction *quitAction = nullptr;
     QMenu *helpMenu = nullptr;
     QAction *helpAction = nullptr;
@@ -125,6 +134,8 @@ private:
     nonobutton_base *blankButton = nullptr;
     nonobutton_base *undecidedButton = nullptr;
     QLabel *hintLabel = nullptr; // made by the first hint
+    QLabel *creditsLine = nullptr;
+    QLabel *saveStatus = nullptr;
 };
 
 #endif

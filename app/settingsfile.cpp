@@ -4,14 +4,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+Q_LOGGING_CATEGORY(fileWrites, "tallyweft.files")
 
 namespace {
 
@@ -88,7 +92,7 @@ bool settingsFile::setAside(const QByteArray &original, const QByteArray &replac
         if (!copy.isOpen())
             ::close(descriptor);
         copy.close();
-        if (kept && replace(replacement))
+        if (kept && replace(replacement).written)
             return true;
         ::unlink(name.constData());
         return false;
@@ -109,10 +113,32 @@ bool settingsFile::moveAside() const
     return false;
 }
 
-bool settingsFile::replace(const QByteArray &contents) const
+// QSaveFile::write() only fills a buffer: the real write happens in
+// commit(), which renames the file over the old one even when that write
+// failed (a full disk, a size limit). So everything is flushed and checked
+// first, and the temporary file is dropped on any failure.
+writeOutcome settingsFile::replace(const QByteArray &contents) const
 {
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return false;
+    writeOutcome outcome;
+    const QString folder = QFileInfo(path).path();
+    if (!QDir().mkpath(folder)) {
+        outcome.reason = QCoreApplication::translate("settingsFile", "its folder %1 cannot be made")
+                             .arg(QDir::toNativeSeparators(folder));
+        qCWarning(fileWrites) << "cannot make the folder of" << path << ":" << outcome.reason;
+        return outcome;
+    }
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit();
+    errno = 0;
+    const bool complete = file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size()
+                          && file.flush() && file.error() == QFileDevice::NoError;
+    // The system's own reason where the failed call left one: Qt says
+    // "Unknown error" for a write cut short by a size limit.
+    const int failure = complete ? 0 : errno;
+    // An uncommitted QSaveFile removes its temporary file as it goes.
+    outcome.written = complete && file.commit();
+    if (!outcome.written) {
+        outcome.reason = failure != 0 ? QString::fromLocal8Bit(std::strerror(failure)) : file.errorString();
+        qCWarning(fileWrites) << "kept" << path << "as it was; writing failed:" << outcome.reason;
+    }
+    return outcome;
 }

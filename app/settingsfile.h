@@ -7,6 +7,17 @@
 // The settings file on disk, handled byte for byte and never through
 // QSettings: a bounded read that opens regular files only, a copy kept
 // beside it under a name of its own, and an atomic replacement.
+// How a replacement went: written (the file holds the whole new content),
+// or not, and then the file is byte for byte as it was and reason says why
+// in the system's words.
+struct writeOutcome
+{
+    bool written = false;
+    QString reason;
+
+    explicit operator bool() const { return written; }
+};
+
 class settingsFile
 {
 public:
@@ -32,7 +43,8 @@ public:
     // Renames the file, unread, to a new name beside it.
     bool moveAside() const;
     // Replaces the file's contents in one step, making its folder first.
-    bool replace(const QByteArray &contents) const;
+    writeOutcome replace(const QByteArray &contents) const;
+    const QString &filePath() const { return path; }
 
 private:
     // The n-th name for a copy: "<file>.damaged", then "<file>.damaged.2", ...

@@ -112,44 +112,6 @@ bool maySpellAt(const char *text, int length)
     return false;
 }
 
-// A text as QSettings writes it into an INI file: control characters, bytes
-// from 0x7f up, quotes and backslashes escaped, a hex digit right after a
-// numeric escape escaped too (so that it is not read as part of it), and
-// the whole quoted when it holds ';', ',' or '='.
-QByteArray qtEscaped(const QByteArray &text)
-{
-    QByteArray escaped;
-    bool needsQuotes = false;
-    bool escapeNextIfDigit = false;
-    for (const char c : text) {
-        const uchar ch = uchar(c);
-        needsQuotes = needsQuotes || ch == ';' || ch == ',' || ch == '=';
-        if (escapeNextIfDigit && digitValue(c, 16) >= 0) {
-            escaped += "\\x" + QByteArray::number(ch, 16);
-            continue;
-        }
-        escapeNextIfDigit = false;
-        if (ch == 0) {
-            escaped += "\\0";
-            escapeNextIfDigit = true;
-        } else if (escapeLetter(c) != 0) {
-            escaped += '\\';
-            escaped += escapeLetter(c);
-        } else if (c == '"' || c == '\\') {
-            escaped += '\\';
-            escaped += c;
-        } else if (ch <= 0x1f || ch >= 0x7f) {
-            escaped += "\\x" + QByteArray::number(ch, 16);
-            escapeNextIfDigit = true;
-        } else {
-            escaped += c;
-        }
-    }
-    if (needsQuotes || escaped.startsWith(' ') || escaped.endsWith(' '))
-        return '"' + escaped + '"';
-    return escaped;
-}
-
 // The bytes of a "@Variant(...)" value read back through the escapes that
 // qtEscaped writes; empty when it is not of that form.
 QByteArray recordBytes(QByteArray text)
@@ -237,6 +199,40 @@ bool isTrustworthy(const char *line, int length)
 }
 
 } // namespace
+
+QByteArray qtEscaped(const QByteArray &text)
+{
+    QByteArray escaped;
+    bool needsQuotes = false;
+    bool escapeNextIfDigit = false;
+    for (const char c : text) {
+        const uchar ch = uchar(c);
+        needsQuotes = needsQuotes || ch == ';' || ch == ',' || ch == '=';
+        if (escapeNextIfDigit && digitValue(c, 16) >= 0) {
+            escaped += "\\x" + QByteArray::number(ch, 16);
+            continue;
+        }
+        escapeNextIfDigit = false;
+        if (ch == 0) {
+            escaped += "\\0";
+            escapeNextIfDigit = true;
+        } else if (escapeLetter(c) != 0) {
+            escaped += '\\';
+            escaped += escapeLetter(c);
+        } else if (c == '"' || c == '\\') {
+            escaped += '\\';
+            escaped += c;
+        } else if (ch <= 0x1f || ch >= 0x7f) {
+            escaped += "\\x" + QByteArray::number(ch, 16);
+            escapeNextIfDigit = true;
+        } else {
+            escaped += c;
+        }
+    }
+    if (needsQuotes || escaped.startsWith(' ') || escaped.endsWith(' '))
+        return '"' + escaped + '"';
+    return escaped;
+}
 
 vettedSettings vetSettingsText(const QByteArray &contents)
 {

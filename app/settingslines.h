@@ -22,4 +22,10 @@ struct vettedSettings
 
 vettedSettings vetSettingsText(const QByteArray &contents);
 
+// A value as QSettings writes it into an INI file: control characters,
+// bytes from 0x7f up, quotes and backslashes escaped, a hex digit right
+// after a numeric escape escaped too (so that it is not read as part of
+// it), and the whole quoted when it holds ';', ',' or '='.
+QByteArray qtEscaped(const QByteArray &text);
+
 #endif

@@ -6,6 +6,9 @@
 
 namespace {
 
+// The language of the one translations object that installed its texts.
+QString installedLanguage;
+
 QString qtTranslationsFolder()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -34,6 +37,7 @@ translations::translations(const QLocale &locale)
             continue;
         game = std::move(gameTranslator);
         QCoreApplication::installTranslator(game.get());
+        installedLanguage = language();
         auto qtTranslator = std::make_unique<QTranslator>();
         if (qtTranslator->load(candidate, QStringLiteral("qtbase"), QStringLiteral("_"), qtTranslationsFolder())) {
             qt = std::move(qtTranslator);
@@ -43,7 +47,16 @@ translations::translations(const QLocale &locale)
     }
 }
 
-translations::~translations() = default;
+translations::~translations()
+{
+    if (game)
+        installedLanguage.clear();
+}
+
+QString translations::installed()
+{
+    return installedLanguage;
+}
 
 QString translations::language() const
 {

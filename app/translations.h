@@ -27,6 +27,10 @@ public:
     QString language() const;
     // Whether Qt's own translation of that language was found too.
     bool qtTranslated() const;
+    // The language of the translations installed now, such as "de"; empty
+    // for English as written. Pages kept whole in the resources ("help")
+    // come in this language too.
+    static QString installed();
 
 private:
     std::unique_ptr<QTranslator> game;

@@ -1,12 +1,15 @@
-// Times the acceptance loop, one accepted puzzle per seed, and the complete
+// Times the acceptance loop, one accepted puzzle per seed; the complete
 // solver beside the probing reference solver it replaced: the public
 // puzzles of ../shared/puzzles one by one, and sets of puzzles that line
 // logic leaves unsolved (the game's own clumpy grids, and coin-flip grids,
-// the hardest a clue file is likely to bring), so that the per-puzzle
-// distribution (median, p99, max) shows in the counters rather than only a
-// mean. Each benchmark runs once over its whole set.
+// the hardest a clue file is likely to bring); and the hint on those of
+// them with several solutions, so that the per-puzzle distribution
+// (median, p99, max) shows in the counters rather than only a mean. Each
+// benchmark runs once over its whole set.
 #include "acceptance.h"
 #include "completesolver.h"
+#include "hint.h"
+#include "nonfile.h"
 #include "nonosolver.h"
 #include "probingreferencesolver.h"
 #include "randomsource.h"
@@ -231,36 +234,18 @@ struct publicpuzzle
     cluetable rowClues;
 };
 
-// Reads the width, height, rows and columns of a ".non" file. The game's
-// own reader stops at its largest size, 30, and some public puzzles are
-// larger; this one trusts the files it is given.
+// A public puzzle's clue tables, as the game reads the file.
 publicpuzzle readPublicPuzzle(const std::filesystem::path &path)
 {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    nonfile read = readPuzzleFile(bytes);
     publicpuzzle puzzle;
     puzzle.name = path.stem().string();
-    std::ifstream file(path);
-    std::string line;
-    cluetable *table = nullptr;
-    while (std::getline(file, line)) {
-        std::istringstream words(line);
-        std::string word;
-        words >> word;
-        if (word == "width") {
-            words >> puzzle.columns;
-        } else if (word == "height") {
-            words >> puzzle.rows;
-        } else if (word == "rows" || word == "columns") {
-            table = word == "rows" ? &puzzle.rowClues : &puzzle.columnClues;
-        } else if (table && !word.empty() && word[0] >= '0' && word[0] <= '9') {
-            cluelist clues;
-            std::istringstream blocks(word);
-            for (std::string block; std::getline(blocks, block, ',');)
-                clues.push_back(std::stoull(block));
-            table->push_back(clues);
-        } else if (word.empty() && table && !table->empty()) {
-            table = nullptr;
-        }
-    }
+    puzzle.columns = read.columnClues.size();
+    puzzle.rows = read.rowClues.size();
+    puzzle.columnClues = std::move(read.columnClues);
+    puzzle.rowClues = std::move(read.rowClues);
     return puzzle;
 }
 
@@ -307,6 +292,63 @@ void registerPublicPuzzles()
     }
 }
 
+// A hint on a puzzle with several solutions, for a player who marked the
+// cells where another solution differs from the kept one as that one has
+// them: every mark differs from the kept solution, so each needs the
+// search for a grid that has it. Times findHint with every solution as the
+// judge, per puzzle the fastest of a few runs.
+void hintOnSeveralSolutions(benchmark::State &state)
+{
+    const int columns = static_cast<int>(state.range(0));
+    const int rows = static_cast<int>(state.range(1));
+    const auto candidates = searchPuzzles(columns, rows, static_cast<int>(state.range(2)), searchgrids::clumpy);
+    struct position
+    {
+        const nonopuzzle *puzzle;
+        std::vector<linemask> kept;
+        playermarks marks;
+    };
+    std::vector<position> positions;
+    for (const auto &puzzle : candidates) {
+        completesolver solver(columns, rows, &puzzle->columnClues(), &puzzle->rowClues());
+        if (solver.solve() != solveoutcome::several)
+            continue;
+        position played{puzzle.get(), solver.solution(), {}};
+        for (int r = 0; r < rows; ++r) {
+            const linemask other = solver.secondSolution()[r];
+            const linemask differs = other ^ solver.solution()[r];
+            played.marks.solid.push_back(other & differs);
+            played.marks.blank.push_back(~other & differs);
+        }
+        positions.push_back(std::move(played));
+    }
+    const int runs = 5;
+    std::vector<double> micros;
+    int wrong = 0;
+    for (auto _ : state) {
+        micros.clear();
+        wrong = 0;
+        for (const position &played : positions) {
+            double fastest = 0;
+            for (int run = 0; run < runs; ++run) {
+                const auto begin = std::chrono::steady_clock::now();
+                const hintoutcome hint = findHint(columns, rows, played.puzzle->columnClues(),
+                                                  played.puzzle->rowClues(), played.kept, played.marks,
+                                                  markjudge::anySolution);
+                const auto end = std::chrono::steady_clock::now();
+                const double elapsed = std::chrono::duration<double, std::micro>(end - begin).count();
+                fastest = run == 0 ? elapsed : std::min(fastest, elapsed);
+                wrong += run == 0 && hint.kind == hintkind::wrongMarks;
+            }
+            micros.push_back(fastest);
+        }
+    }
+    reportDistribution(state, micros);
+    state.counters["positions"] = double(positions.size());
+    // None of these marks is wrong: a hint that says so is a fault.
+    state.counters["wrong_hints"] = wrong;
+}
+
 } // namespace
 
 BENCHMARK(acceptance)
@@ -346,6 +388,13 @@ BENCHMARK(completeSolve)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+BENCHMARK(hintOnSeveralSolutions)
+    ->ArgNames({"columns", "rows", "puzzles"})
+    ->Args({20, 20, 50})
+    ->Args({30, 30, 50})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
@@ -354,3 +403,4 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     return 0;
 }
+

@@ -166,6 +166,7 @@ void nonogame::beginGame(std::unique_ptr<nonopuzzle> accepted)
         clearBoard();
     emit setUndo(false);
     emit setRedo(false);
+    hintJudge = markjudge::solution;
     buildBoard(std::move(accepted));
 }
 
@@ -398,7 +399,7 @@ QString nonogame::showHint()
         marks.blank.push_back(model.rowMarks(row, cellState::blank));
     }
     const hintoutcome hint = findHint(model.columns(), model.rows(), puzzle->columnClues(), puzzle->rowClues(),
-                                      puzzle->solution(), marks);
+                                      puzzle->solution(), marks, hintJudge);
     if (hint.kind == hintkind::wrongMarks) {
         for (const int row : hint.wrongRows)
             hintLabels.push_back(rowLabels.at(row));
@@ -435,10 +436,19 @@ void nonogame::clearHint()
         showOutline(cell.first);
 }
 
+// Keys reach the board only while the window holds the focus; elsewhere
+// (Tab on a button) a frame on a cell would promise what Space won't do.
+void nonogame::setCursorShown(bool shown)
+{
+    cursorShown = shown;
+    if (cursorPosition >= 0 && cursorPosition < int(cellButtons.size()))
+        showOutline(cursorPosition);
+}
+
 void nonogame::showOutline(int position)
 {
     QColor color;
-    if (position == cursorPosition) {
+    if (position == cursorPosition && cursorShown) {
         color = cellButtons.at(position)->palette().color(QPalette::Highlight);
     } else {
         for (const auto &cell : hintCells) {
@@ -667,24 +677,21 @@ void nonogame::buildBoard(std::unique_ptr<nonopuzzle> accepted)
 // column number in bold would not fit a cell with a pixel to spare on each
 // side, the column clues' font shrinks until it does, so that neighbouring
 // two-digit numbers never touch.
+// A column clue whose widest number does not fit the cell's width gets a
+// smaller font, that label alone: the others keep the board's font.
 void nonogame::fixClueSizes()
 {
     const QFont boardFont = grid->parentWidget() ? grid->parentWidget()->font() : QApplication::font();
-    QFont columnFont = boardFont;
     const int room = fieldSize - 2;
-    const auto widestNumber = [this](const QFont &font) {
-        int widest = 0;
-        for (const cluelist &clues : *columnClueLists)
-            widest = std::max(widest, boldNumberWidth(font, clues));
-        return widest;
-    };
-    for (int pixels = QFontInfo(columnFont).pixelSize(); widestNumber(columnFont) > room && pixels > 6;)
-        columnFont.setPixelSize(--pixels);
-    const bool shrunk = columnFont != boardFont;
-
     int headerHeight = 0;
-    for (auto *label : columnLabels) {
-        QFont font = shrunk ? columnFont : QFont();
+    for (std::size_t column = 0; column < columnLabels.size(); ++column) {
+        QLabel *label = columnLabels[column];
+        const cluelist &clues = (*columnClueLists)[column];
+        QFont font = boardFont;
+        for (int pixels = QFontInfo(font).pixelSize(); boldNumberWidth(font, clues) > room && pixels > 6;)
+            font.setPixelSize(--pixels);
+        if (font == boardFont)
+            font = QFont();
         font.setBold(label->font().bold());
         label->setFont(font);
         headerHeight = std::max(headerHeight, label->sizeHint().height());

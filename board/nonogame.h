@@ -74,6 +74,14 @@ public:
     // it ends at once and the solution is checked, as after a click.
     void markCursor(paintButton button, bool keepStroke);
     void endKeyStroke();
+    // Draws the cursor's frame, while the board takes keys, or leaves it out.
+    void setCursorShown(bool shown);
+
+    // What the hint judges marks against in the current game: its solution
+    // unless set otherwise. Every new or continued game starts with
+    // markjudge::solution; a puzzle file with several solutions and no goal
+    // sets markjudge::anySolution after starting it.
+    void setMarkJudge(markjudge judge) { hintJudge = judge; }
 
     // Finds a hint from the player's marks, shows it on the board (its
     // lines' clues in the highlight colour, the cells it settles framed in
@@ -126,6 +134,7 @@ private:
     bool greyFinished = false;
     std::unique_ptr<nonopuzzle> puzzle;
     std::string currentCode;
+    markjudge hintJudge = markjudge::solution;
     gamemodel model;
     bool strokeStart = false;
     paintButton strokeButton = paintButton::left; // until the first press says otherwise
@@ -136,6 +145,7 @@ private:
     const cluetable *rowClueLists = nullptr;
     std::vector<nonobutton *> cellButtons;
     int cursorPosition = -1; // -1 until the first key
+    bool cursorShown = true;
     bool keyStrokeOpen = false;
     // The cells the shown hint settles, with their frame colours, and the
     // clue labels of its lines.

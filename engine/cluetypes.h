@@ -15,6 +15,10 @@ using cluelist = std::vector<std::uint64_t>;
 // One clue list per line: columns left to right, or rows top to bottom.
 using cluetable = std::vector<cluelist>;
 
+// The longest row or column the engine plays: a line is one linemask, and
+// lowBits needs fewer than 64 bits. Boards have 1 to this many of each.
+constexpr int maximumLineCells = 63;
+
 // The n low bits set. Precondition: n < 64.
 constexpr linemask lowBits(std::uint64_t n)
 {

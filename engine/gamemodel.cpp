@@ -48,8 +48,7 @@ gamesnapshot gamemodel::snapshot() const
 
 bool gamemodel::restore(const gamesnapshot &game)
 {
-    // Rows are masks of at most 63 cells (see lowBits).
-    const int largest = 63;
+    const int largest = maximumLineCells;
     if (game.columns < 1 || game.columns > largest || game.rows < 1 || game.rows > largest)
         return false;
     const std::size_t cellCount = std::size_t(game.columns) * std::size_t(game.rows);

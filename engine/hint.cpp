@@ -1,7 +1,9 @@
 #include "hint.h"
 
+#include "fittinggrid.h"
 #include "linesolver.h"
 
+#include <algorithm>
 #include <numeric>
 #include <stdexcept>
 
@@ -28,14 +30,67 @@ linemask columnOf(const std::vector<linemask> &rowWords, int columns, int column
     return line;
 }
 
-// Counts the wrong marks and notes the lines holding them.
-void findWrongMarks(int columns, int rows, const std::vector<linemask> &solution,
-                    const playermarks &marks, hintoutcome &outcome)
+// The marks that differ from solution, a row word per row; a cell marked
+// both solid and blank is one of them.
+std::vector<linemask> marksAgainst(int columns, const std::vector<linemask> &solution, const playermarks &marks)
 {
     const linemask board = lowBits(std::uint64_t(columns));
+    std::vector<linemask> wrong;
+    for (std::size_t r = 0; r < solution.size(); ++r)
+        wrong.push_back(((marks.solid[r] & ~solution[r]) | (marks.blank[r] & solution[r])) & board);
+    return wrong;
+}
+
+// Keeps, of the marks that differ from the given solution, those that no
+// grid fitting every clue has. Every grid found clears the marks it
+// shares, so most marks need no search of their own.
+void keepMarksNoGridHas(int columns, int rows, const cluetable &columnClues, const cluetable &rowClues,
+                        const playermarks &marks, std::vector<linemask> &wrong)
+{
+    const auto rowCount = std::size_t(rows);
+    fittinggrid search(std::uint64_t(columns), std::uint64_t(rows), &columnClues, &rowClues);
+    const auto clearShared = [&](const std::vector<linemask> &grid) {
+        for (std::size_t r = 0; r < rowCount; ++r)
+            wrong[r] &= ~((marks.solid[r] & grid[r]) | (marks.blank[r] & ~grid[r])) | (marks.solid[r] & marks.blank[r]);
+    };
+    // One grid with every mark (a cell marked both ways aside) makes them
+    // all right at once.
+    std::vector<linemask> solid(rowCount);
+    std::vector<linemask> blank(rowCount);
+    for (std::size_t r = 0; r < rowCount; ++r) {
+        const linemask both = marks.solid[r] & marks.blank[r];
+        solid[r] = marks.solid[r] & ~both;
+        blank[r] = marks.blank[r] & ~both;
+    }
+    if (search.find(solid, blank) == fitoutcome::found) {
+        clearShared(search.grid());
+        return;
+    }
+    // Otherwise each mark on its own.
+    const std::vector<linemask> nothing(rowCount, 0);
+    for (std::size_t r = 0; r < rowCount; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const linemask bit = linemask(1) << (columns - 1 - c);
+            if ((wrong[r] & bit) == 0 || (marks.solid[r] & marks.blank[r] & bit) != 0)
+                continue;
+            std::vector<linemask> cellSolid = nothing;
+            std::vector<linemask> cellBlank = nothing;
+            ((marks.solid[r] & bit) ? cellSolid : cellBlank)[r] = bit;
+            const fitoutcome found = search.find(cellSolid, cellBlank);
+            if (found == fitoutcome::found)
+                clearShared(search.grid());
+            else if (found == fitoutcome::unknown)
+                wrong[r] &= ~bit;
+        }
+    }
+}
+
+// Counts the wrong marks and notes the lines holding them.
+void findWrongMarks(int columns, int rows, const std::vector<linemask> &wrongMarks, hintoutcome &outcome)
+{
     linemask wrongColumns = 0;
     for (int r = 0; r < rows; ++r) {
-        const linemask wrong = ((marks.solid[r] & ~solution[r]) | (marks.blank[r] & solution[r])) & board;
+        const linemask wrong = wrongMarks[std::size_t(r)];
         if (wrong == 0)
             continue;
         outcome.wrongCount += cellCount(wrong);
@@ -148,16 +203,20 @@ bool explainLine(int length, linemask solidMarks, linemask blankMarks, const clu
 }
 
 hintoutcome findHint(int columns, int rows, const cluetable &columnClues, const cluetable &rowClues,
-                     const std::vector<linemask> &solution, const playermarks &marks)
+                     const std::vector<linemask> &solution, const playermarks &marks, markjudge judge)
 {
     const auto rowCount = std::size_t(rows);
-    if (columns < 1 || columns > 63 || rows < 1 || rows > 63 || columnClues.size() != std::size_t(columns)
+    if (columns < 1 || columns > maximumLineCells || rows < 1 || rows > maximumLineCells
+        || columnClues.size() != std::size_t(columns)
         || rowClues.size() != rowCount || solution.size() != rowCount || marks.solid.size() != rowCount
         || marks.blank.size() != rowCount)
         throw std::invalid_argument("findHint: tables and marks do not match the board's size");
 
     hintoutcome outcome;
-    findWrongMarks(columns, rows, solution, marks, outcome);
+    std::vector<linemask> wrong = marksAgainst(columns, solution, marks);
+    if (judge == markjudge::anySolution && std::any_of(wrong.begin(), wrong.end(), [](linemask w) { return w != 0; }))
+        keepMarksNoGridHas(columns, rows, columnClues, rowClues, marks, wrong);
+    findWrongMarks(columns, rows, wrong, outcome);
     if (outcome.kind == hintkind::wrongMarks)
         return outcome;
 

@@ -94,15 +94,32 @@ struct hintoutcome
     std::vector<cellspan> blankSpans;
 };
 
+// What a mark is judged against.
+enum class markjudge
+{
+    // The solution given: the puzzle has one, or its file names the one
+    // to follow (its goal).
+    solution,
+    // Every grid that fits the clues, for a puzzle with several solutions
+    // and no goal: a mark is wrong only when none of them has it. The given
+    // solution is one of them.
+    anySolution,
+};
+
 // The hint for a position; changes nothing. Wrong marks come first: while
 // any mark is wrong no deduction is offered, since it could rest on the
 // wrong mark. Otherwise the line whose explanation is easiest wins: the
 // earliest reason, then the most cells settled, then rows before columns,
 // then the lowest index. A cell marked both solid and blank counts as one
-// wrong mark. Marks outside the board are ignored. Throws
+// wrong mark. Marks outside the board are ignored. With anySolution a
+// mark that differs from solution is looked for in the other grids that fit
+// every clue (a search bounded for the whole hint: a mark it can neither
+// find in a grid nor rule out within fittinggrid's budget is not called
+// wrong). Throws
 // std::invalid_argument when a table or word list does not match the size
-// (1 to 63 each way).
+// (1 to maximumLineCells each way).
 hintoutcome findHint(int columns, int rows, const cluetable &columnClues, const cluetable &rowClues,
-                     const std::vector<linemask> &solution, const playermarks &marks);
+                     const std::vector<linemask> &solution, const playermarks &marks,
+                     markjudge judge = markjudge::solution);
 
 #endif

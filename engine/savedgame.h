@@ -1,6 +1,7 @@
 #ifndef SAVEDGAME_H
 #define SAVEDGAME_H
 
+#include "boardsize.h"
 #include "cluetypes.h"
 #include "gamemodel.h"
 
@@ -98,8 +99,8 @@ constexpr int version = 1;
 constexpr std::size_t maximumFileBytes = 1024 * 1024;
 constexpr std::size_t maximumHistory = 65536;
 constexpr std::size_t maximumCodeLength = 64;
-constexpr int minimumSize = 3;
-constexpr int maximumSize = 30;
+constexpr int minimumSize = boardsize::minimum;
+constexpr int maximumSize = boardsize::maximum;
 
 // The file of a game. Deterministic: equal games give equal bytes.
 // Precondition: a game the model can hold (a size in 3 to 30, the clue

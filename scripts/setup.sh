@@ -97,7 +97,8 @@ sanitized_ctest -R "$repeated" --repeat until-fail:$repeats
 # there is one. A failing input is left in build-fuzz/artifacts/; keep it in
 # tests/fuzz/regressions/<target>/ so that the normal tests replay it.
 CC=clang CXX=clang++ configure build-fuzz -DTALLYWEFT_FUZZ=ON
-cmake --build build-fuzz -j"$jobs" --target fuzz_linesolver fuzz_settings fuzz_nonfile fuzz_savedgame
+cmake --build build-fuzz -j"$jobs" --target fuzz_linesolver fuzz_settings fuzz_nonfile fuzz_pbnxml fuzz_savedgame \
+    fuzz_records
 fuzz_tmp=/tmp
 [ -d /dev/shm ] && [ -w /dev/shm ] && fuzz_tmp=/dev/shm
 fuzz() {
@@ -120,9 +121,16 @@ fuzz_status=0
 fuzz settings -dict=tests/fuzz/settings.dict || fuzz_status=1
 wait "$linesolver_fuzzer" || fuzz_status=1
 wait "$nonfile_fuzzer" || fuzz_status=1
-# The saved game's target after them, for as long, on a core of its own.
+# The saved game's, the XML reader's and the records' targets after them,
+# for as long, side by side.
+fuzz pbnxml -dict=tests/fuzz/pbnxml.dict &
+pbnxml_fuzzer=$!
+fuzz records -dict=tests/fuzz/records.dict &
+records_fuzzer=$!
 fuzz savedgame -dict=tests/fuzz/savedgame.dict || fuzz_status=1
-for target in linesolver settings nonfile savedgame; do
+wait "$pbnxml_fuzzer" || fuzz_status=1
+wait "$records_fuzzer" || fuzz_status=1
+for target in linesolver settings nonfile pbnxml savedgame records; do
     echo "fuzz_$target:"
     grep -E '^(Done|stat::number_of_executed_units)|ERROR|runtime error|failed|broke|disagrees' \
         "build-fuzz/fuzz_$target.log" || true

@@ -12,6 +12,7 @@
 
 #include "mainwindow.h"
 #include "randomsource.h"
+#include "xdriver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -377,14 +378,11 @@ void strokeRepaint(benchmark::State &state)
     gameWindow game(size);
     const QPoint first = game.cellCentre(0, 0);
     const QPoint last = game.cellCentre(0, size - 1);
-    QStringList arguments{QStringLiteral("mousemove"), QString::number(first.x()), QString::number(first.y()),
-                          QStringLiteral("mousedown"), QStringLiteral("1")};
-    for (int step = 1; step <= 20; ++step) {
-        const int x = first.x() + (last.x() - first.x()) * step / 20;
-        arguments << QStringLiteral("mousemove") << QString::number(x) << QString::number(first.y())
-                  << QStringLiteral("sleep") << QStringLiteral("0.01");
-    }
-    arguments << QStringLiteral("mouseup") << QStringLiteral("1");
+    QVector<QPoint> path;
+    for (int step = 1; step <= 20; ++step)
+        path << QPoint(first.x() + (last.x() - first.x()) * step / 20, first.y());
+    const QStringList arguments = QStringList{QStringLiteral("mousemove")} + xdriver::pointArguments(first)
+        + xdriver::strokeScript(1, path, QStringLiteral("0.01"));
     qint64 longest = 0;
     for (auto _ : state) {
         clock()->longestRepaint = 0;

@@ -1,19 +1,16 @@
+#include "gamebinary.h"
 #include "windowclose.h"
+#include "xdriver.h"
 
 #include <QColor>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QMap>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
-#include <algorithm>
-#include <functional>
+using namespace xdriver;
 
 // Plays the real game binary on an X server (run under xvfb-run): keyboard
 // and mouse come from xdotool, what the player sees from screenshots taken
@@ -30,29 +27,21 @@ private slots:
     void playAndSolveASmallPuzzle();
     void closingTheWindowEndsTheGame_data();
     void closingTheWindowEndsTheGame();
+    void fileSizeLimitDoesNotEndTheGame();
     void speaksTheLocalesLanguage_data();
     void speaksTheLocalesLanguage();
 
 private:
-    static QString run(const QString &program, const QStringList &arguments);
-    static void xdo(const QStringList &arguments);
-    static QImage screenshot();
-    static QStringList gameWindows();
-    static QString windowWith(const QString &property, const QString &value);
-    static QString windowWithTitle(const QString &title);
-    static bool menuShown();
-    static QImage shownMenu();
-    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 30000);
+    static QImage shownMenuImage();
     static bool shows(const QImage &shot, const QPoint &cell, const QColor &color);
     static QColor stateColor(const QImage &shot, const QPoint &cell);
     QPoint sample(int row, int column) const;
     bool findCells(const QImage &shot);
-    void startGame(const QStringList &locale);
     void startNewGame(const QString &mainWindow);
     bool pressAndHold(int button, const QPoint &cell, QColor *strokeColor);
     bool press(int button, const QList<QPoint> &cells);
 
-    QTemporaryDir configHome;
+    QTemporaryDir home;
     QTemporaryDir shots;
     QProcess game;
     QList<int> cellXs;
@@ -66,98 +55,14 @@ static const QColor hintSolid(0, 200, 120);
 static const QColor hintBlank(220, 0, 200);
 static const int fieldSize = 30;
 static const int boardSize = 5;
+// Where the pointer highlights nothing: off the game's windows.
+static const QPoint offTheWindows(1000, 740);
 
-QString tst_endtoend::run(const QString &program, const QStringList &arguments)
+// The open menu as the screen shows it; null when none shows.
+QImage tst_endtoend::shownMenuImage()
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000))
-        qWarning("%s did not finish", qPrintable(program));
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-void tst_endtoend::xdo(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    QVERIFY2(process.waitForFinished(10000), qPrintable(arguments.join(' ')));
-    QCOMPARE(process.exitCode(), 0);
-}
-
-QImage tst_endtoend::screenshot()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("shot.png"));
-    run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
-    return QImage(path);
-}
-
-// The X ids of the game's visible windows.
-QStringList tst_endtoend::gameWindows()
-{
-    return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                           QStringLiteral("--class"), QStringLiteral("tallyweft")})
-        .split('\n', Qt::SkipEmptyParts);
-}
-
-// The first of the game's visible windows whose X property shows value.
-QString tst_endtoend::windowWith(const QString &property, const QString &value)
-{
-    for (const QString &id : gameWindows()) {
-        if (run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, property}).contains(value))
-            return id;
-    }
-    return QString();
-}
-
-// The main window has no title of its own, so the name is read from
-// _NET_WM_NAME, which Qt fills with the application name.
-QString tst_endtoend::windowWithTitle(const QString &title)
-{
-    return windowWith(QStringLiteral("_NET_WM_NAME"), QStringLiteral("\"%1\"").arg(title));
-}
-
-// A menu opened from the menu bar is mapped as a popup window, one that no
-// window manager places (override-redirect); once it shows, the menu takes
-// the keys. (Its drop-down type hint is no sign: Qt 6 makes a new window for
-// every showing of a menu and gives the hint to the first one only.)
-bool tst_endtoend::menuShown()
-{
-    const QStringList ids = gameWindows();
-    return std::any_of(ids.cbegin(), ids.cend(), [](const QString &id) {
-        return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id})
-            .contains(QLatin1String("Override Redirect State: yes"));
-    });
-}
-
-// The open drop-down menu as the screen shows it; null when none shows.
-QImage tst_endtoend::shownMenu()
-{
-    const QString menu =
-        windowWith(QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"));
-    if (menu.isEmpty())
-        return QImage();
-    // "X=10", "Y=20", "WIDTH=200", "HEIGHT=100", one a line.
-    QMap<QString, int> geometry;
-    const QStringList lines =
-        run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), menu})
-            .split('\n', Qt::SkipEmptyParts);
-    for (const QString &line : lines)
-        geometry.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
-    return screenshot().copy(geometry.value(QStringLiteral("X")), geometry.value(QStringLiteral("Y")),
-                             geometry.value(QStringLiteral("WIDTH")), geometry.value(QStringLiteral("HEIGHT")));
-}
-
-bool tst_endtoend::waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        if (condition())
-            return true;
-        QThread::msleep(20);
-    }
-    return condition();
+    const QString menu = shownMenu();
+    return menu.isEmpty() ? QImage() : screenshot().copy(windowGeometry(menu));
 }
 
 // A cell shows a colour plainly or, in the highlighted row and column,
@@ -234,8 +139,8 @@ bool tst_endtoend::pressAndHold(int button, const QPoint &cell, QColor *strokeCo
 {
     const QPoint cellSample = sample(cell.y(), cell.x());
     const QColor before = stateColor(screenshot(), cellSample);
-    xdo({QStringLiteral("mousemove"), QString::number(cellXs.at(cell.x())), QString::number(cellYs.at(cell.y()))});
-    xdo({QStringLiteral("mousedown"), QString::number(button)});
+    movePointer(QPoint(cellXs.at(cell.x()), cellYs.at(cell.y())));
+    xdotool({QStringLiteral("mousedown"), QString::number(button)});
     return waitFor([&] {
         *strokeColor = stateColor(screenshot(), cellSample);
         return strokeColor->isValid() && *strokeColor != before;
@@ -247,9 +152,6 @@ bool tst_endtoend::pressAndHold(int button, const QPoint &cell, QColor *strokeCo
 // the press gave. Returns whether every step showed.
 bool tst_endtoend::press(int button, const QList<QPoint> &cells)
 {
-    const auto moveTo = [](const QPoint &point) {
-        xdo({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
-    };
     const auto centre = [this](const QPoint &cell) { return QPoint(cellXs.at(cell.x()), cellYs.at(cell.y())); };
     const auto cellSample = [this](const QPoint &cell) { return sample(cell.y(), cell.x()); };
 
@@ -259,76 +161,50 @@ bool tst_endtoend::press(int button, const QList<QPoint> &cells)
     for (int i = 1; shown && i < cells.size(); ++i) {
         const QPoint next = centre(cells.at(i));
         for (int step = 1; step <= 4; ++step)
-            moveTo(at + (next - at) * step / 4);
+            movePointer(at + (next - at) * step / 4);
         shown = waitFor([&] { return shows(screenshot(), cellSample(cells.at(i)), strokeColor); });
         at = next;
     }
-    xdo({QStringLiteral("mouseup"), QString::number(button)});
+    xdotool({QStringLiteral("mouseup"), QString::number(button)});
     return shown;
 }
 
 void tst_endtoend::initTestCase()
 {
-    QVERIFY(configHome.isValid());
+    QVERIFY(home.isValid());
     QVERIFY(!qEnvironmentVariableIsEmpty("DISPLAY"));
-    QVERIFY(QFile::exists(qEnvironmentVariable("TALLYWEFT_BINARY")));
+    QVERIFY(QFile::exists(gamebinary::path()));
 
-    QSettings store(configHome.filePath(QStringLiteral("tallyweft/tallyweft.conf")), QSettings::IniFormat);
-    store.setValue(QStringLiteral("clickMode"), 0);
-    store.setValue(QStringLiteral("color solid"), solid);
-    store.setValue(QStringLiteral("color blank"), blank);
-    store.setValue(QStringLiteral("color undecided"), undecided);
-    store.setValue(QStringLiteral("color hint solid"), hintSolid);
-    store.setValue(QStringLiteral("color hint blank"), hintBlank);
-    store.setValue(QStringLiteral("field size"), fieldSize);
-    store.sync();
-    QCOMPARE(store.status(), QSettings::NoError);
+    QVERIFY(gamebinary::writeSettings(home.path(), {{QStringLiteral("clickMode"), 0},
+                                                    {QStringLiteral("color solid"), solid},
+                                                    {QStringLiteral("color blank"), blank},
+                                                    {QStringLiteral("color undecided"), undecided},
+                                                    {QStringLiteral("color hint solid"), hintSolid},
+                                                    {QStringLiteral("color hint blank"), hintBlank},
+                                                    {QStringLiteral("field size"), fieldSize}}));
 }
 
 // Every test plays a game of its own, in English as written: the texts the
 // tests look for are those, whatever language the machine is set to.
 void tst_endtoend::init()
 {
-    startGame({QStringLiteral("LC_ALL=C")});
-}
-
-// Starts the game with only the locale variables given ("LANG=de_DE.UTF-8").
-void tst_endtoend::startGame(const QStringList &locale)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-        environment.remove(QLatin1String(name));
-    for (const QString &variable : locale)
-        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), configHome.path() + QStringLiteral("/data"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    game.setProcessEnvironment(environment);
-    game.setProcessChannelMode(QProcess::ForwardedChannels);
-    game.start(qEnvironmentVariable("TALLYWEFT_BINARY"), QStringList());
-    QVERIFY(game.waitForStarted());
+    gamebinary::start(game, gamebinary::environment(home.path()));
 }
 
 void tst_endtoend::cleanup()
 {
-    if (game.state() != QProcess::NotRunning) {
-        game.kill();
-        game.waitForFinished();
-    }
+    gamebinary::stop(game);
 }
 
 // New game from the menu with the keyboard: Alt+G, N; then boardSize
 // columns (the box with the focus) and rows. Returns once the cells show.
 void tst_endtoend::startNewGame(const QString &mainWindow)
 {
-    xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
-    xdo({QStringLiteral("key"), QStringLiteral("alt+g")});
-    QVERIFY(waitFor(menuShown));
-    xdo({QStringLiteral("key"), QStringLiteral("n")});
-    QVERIFY(waitFor([] { return !windowWithTitle(QStringLiteral("Puzzle dimensions")).isEmpty(); }));
+    QVERIFY(openMenu(mainWindow, QStringLiteral("alt+g")));
+    key({QStringLiteral("n")});
+    QVERIFY(!waitForWindow(QStringLiteral("Puzzle dimensions")).isEmpty());
     const QString size = QString::number(boardSize);
-    xdo({QStringLiteral("key"), QStringLiteral("ctrl+a"), size, QStringLiteral("Tab"), QStringLiteral("ctrl+a"), size,
-         QStringLiteral("Return")});
+    key({QStringLiteral("ctrl+a"), size, QStringLiteral("Tab"), QStringLiteral("ctrl+a"), size, QStringLiteral("Return")});
     QVERIFY(waitFor([&] {
         return findCells(screenshot()) && cellXs.size() == boardSize && cellYs.size() == boardSize;
     }));
@@ -336,9 +212,9 @@ void tst_endtoend::startNewGame(const QString &mainWindow)
 
 void tst_endtoend::playAndSolveASmallPuzzle()
 {
-    QString mainWindow;
-    QVERIFY(waitFor([&] { return !(mainWindow = windowWithTitle(QStringLiteral("tallyweft"))).isEmpty(); }));
-    xdo({QStringLiteral("mousemove"), QStringLiteral("1000"), QStringLiteral("740")});
+    const QString mainWindow = waitForWindow(QStringLiteral("tallyweft"));
+    QVERIFY(!mainWindow.isEmpty());
+    movePointer(offTheWindows);
 
     startNewGame(mainWindow);
     if (QTest::currentTestFailed())
@@ -391,7 +267,7 @@ void tst_endtoend::playAndSolveASmallPuzzle()
     int nudge = 0;
     QVERIFY(waitFor([&] {
         nudge = 2 - nudge;
-        xdo({QStringLiteral("mousemove"), QString::number(cellXs.at(2) + nudge), QString::number(cellYs.at(2) + nudge)});
+        movePointer(QPoint(cellXs.at(2) + nudge, cellYs.at(2) + nudge));
         shot = screenshot();
         return (shot.pixel(sample(2, 4)) & 0xffffff) == darkerUndecided
             && (shot.pixel(sample(4, 2)) & 0xffffff) == darkerUndecided;
@@ -402,9 +278,9 @@ void tst_endtoend::playAndSolveASmallPuzzle()
     // With the solution shown, the missing solids take the hint colour; with
     // the marks made so far that gives the whole solution.
     const auto clickSolutionButton = [&] {
-        xdo({QStringLiteral("mousemove"), QString::number(solutionButton.x()), QString::number(solutionButton.y())});
-        xdo({QStringLiteral("click"), QStringLiteral("1")});
-        xdo({QStringLiteral("mousemove"), QStringLiteral("1000"), QStringLiteral("740")});
+        movePointer(solutionButton);
+        click(1);
+        movePointer(offTheWindows);
     };
     clickSolutionButton();
     QVERIFY(waitFor([&] {
@@ -453,19 +329,17 @@ void tst_endtoend::playAndSolveASmallPuzzle()
             }));
         }
     }
-    QString wellDone;
-    QVERIFY(waitFor([&] { return !(wellDone = windowWithTitle(QStringLiteral("Well done"))).isEmpty(); }));
+    const QString wellDone = waitForWindow(QStringLiteral("Well done"));
+    QVERIFY(!wellDone.isEmpty());
     shot = screenshot();
     shot.save(shots.filePath(QStringLiteral("solved.png")));
-    xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), wellDone});
-    xdo({QStringLiteral("key"), QStringLiteral("Return")});
+    focusWindow(wellDone);
+    key({QStringLiteral("Return")});
     QVERIFY(waitFor([] { return windowWithTitle(QStringLiteral("Well done")).isEmpty(); }));
 
     // Quit from the menu: no question after a solved puzzle, exit status 0.
-    xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
-    xdo({QStringLiteral("key"), QStringLiteral("alt+g")});
-    QVERIFY(waitFor(menuShown));
-    xdo({QStringLiteral("key"), QStringLiteral("q")});
+    QVERIFY(openMenu(mainWindow, QStringLiteral("alt+g")));
+    key({QStringLiteral("q")});
     QVERIFY(game.waitForFinished(15000));
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);
@@ -486,8 +360,8 @@ void tst_endtoend::closingTheWindowEndsTheGame_data()
 void tst_endtoend::closingTheWindowEndsTheGame()
 {
     QFETCH(int, heldButton);
-    QString mainWindow;
-    QVERIFY(waitFor([&] { return !(mainWindow = windowWithTitle(QStringLiteral("tallyweft"))).isEmpty(); }));
+    const QString mainWindow = waitForWindow(QStringLiteral("tallyweft"));
+    QVERIFY(!mainWindow.isEmpty());
     startNewGame(mainWindow);
     if (QTest::currentTestFailed())
         return;
@@ -497,12 +371,38 @@ void tst_endtoend::closingTheWindowEndsTheGame()
     const bool asked = askWindowToClose(mainWindow);
     const bool ended = asked && game.waitForFinished(15000);
     if (heldButton != 0)
-        xdo({QStringLiteral("mouseup"), QString::number(heldButton)});
+        xdotool({QStringLiteral("mouseup"), QString::number(heldButton)});
     QVERIFY(strokeRuns);
     QVERIFY(asked);
     QVERIFY(ended);
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);
+}
+
+// Under a file-size limit (ulimit -f) that the settings fit in but a 30 x 30
+// game does not, every save fails; the signal the kernel sends for it must
+// not end the game, which plays on and keeps nothing half written.
+void tst_endtoend::fileSizeLimitDoesNotEndTheGame()
+{
+    gamebinary::stop(game);
+    QVERIFY(QDir(home.filePath(QStringLiteral("data"))).removeRecursively());
+    gamebinary::start(game, gamebinary::environment(home.path()),
+                      {QStringLiteral("prlimit"), QStringLiteral("--fsize=1024"), QStringLiteral("--")});
+    const QString mainWindow = waitForWindow(QStringLiteral("tallyweft"));
+    QVERIFY(!mainWindow.isEmpty());
+    QVERIFY(openMenu(mainWindow, QStringLiteral("alt+g")));
+    key({QStringLiteral("n")});
+    QVERIFY(!waitForWindow(QStringLiteral("Puzzle dimensions")).isEmpty());
+    key({QStringLiteral("ctrl+a"), QStringLiteral("30"), QStringLiteral("Tab"), QStringLiteral("ctrl+a"),
+         QStringLiteral("30"), QStringLiteral("Return")});
+    // The new game was saved, or not, before the dialog's window went; a
+    // key stroke tries again.
+    QVERIFY(waitFor([&] { return windowWithTitle(QStringLiteral("Puzzle dimensions")).isEmpty(); }));
+    focusWindow(mainWindow);
+    key({QStringLiteral("Right"), QStringLiteral("space")});
+    QTest::qWait(1000);
+    QCOMPARE(game.state(), QProcess::Running);
+    QVERIFY(gamebinary::lastPlayedGameFile(home.path()).isEmpty());
 }
 
 void tst_endtoend::speaksTheLocalesLanguage_data()
@@ -546,19 +446,17 @@ void tst_endtoend::speaksTheLocalesLanguage()
     QFETCH(QString, settingsKey);
     QFETCH(QString, settingsTitle);
     QFETCH(QString, colorTitle);
-    const auto openGameMenu = [](const QString &key) {
-        QString mainWindow;
+    const auto openGameMenu = [](const QString &accelerator) {
         QImage menu;
-        if (!waitFor([&] { return !(mainWindow = windowWithTitle(QStringLiteral("tallyweft"))).isEmpty(); }))
+        const QString mainWindow = waitForWindow(QStringLiteral("tallyweft"));
+        if (mainWindow.isEmpty() || !openMenu(mainWindow, accelerator))
             return menu;
-        xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
-        xdo({QStringLiteral("key"), key});
         // Once mapped, the menu may still be painting: two equal looks in a
         // row show it done.
         QImage earlier;
         waitFor([&] {
             earlier = menu;
-            menu = shownMenu();
+            menu = shownMenuImage();
             return !menu.isNull() && menu == earlier;
         });
         return menu == earlier ? menu : QImage();
@@ -567,7 +465,7 @@ void tst_endtoend::speaksTheLocalesLanguage()
     const QImage english = openGameMenu(QStringLiteral("alt+g"));
     QVERIFY(!english.isNull());
     cleanup();
-    startGame(locale);
+    gamebinary::start(game, gamebinary::environment(home.path(), locale));
     const QImage menu = openGameMenu(gameMenuKey);
     QVERIFY(!menu.isNull());
     const QString name = QStringLiteral("language-%1.png")
@@ -575,14 +473,14 @@ void tst_endtoend::speaksTheLocalesLanguage()
     QVERIFY(screenshot().save(QDir::current().filePath(name)));
     QCOMPARE(menu != english, translated);
 
-    xdo({QStringLiteral("key"), settingsKey});
-    QString settings;
-    QVERIFY(waitFor([&] { return !(settings = windowWithTitle(settingsTitle)).isEmpty(); }));
+    key({settingsKey});
+    const QString settings = waitForWindow(settingsTitle);
+    QVERIFY(!settings.isEmpty());
     // The solid colour's swatch is the fifth stop from the focused box.
-    xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), settings});
-    xdo({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-         QStringLiteral("Tab"), QStringLiteral("space")});
-    QVERIFY(waitFor([&] { return !windowWithTitle(colorTitle).isEmpty(); }));
+    focusWindow(settings);
+    key({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+         QStringLiteral("space")});
+    QVERIFY(!waitForWindow(colorTitle).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_endtoend)

@@ -1,15 +1,17 @@
+#include "gamebinary.h"
+#include "xdriver.h"
+
 #include <QColor>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <functional>
+
+using namespace xdriver;
 
 // The real game binary on an X server (under xvfb-run, without a window
 // manager) at Qt's scale factors 1 and 2, each showing the same saved game
@@ -78,68 +80,6 @@ const char savedGame[] = "tallyweft-game 1\n"
                          "shown 0\n"
                          "solved 0\n";
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000))
-        qWarning("%s did not finish", qPrintable(program));
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-bool xdo(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        if (condition())
-            return true;
-        QThread::msleep(50);
-    }
-    return condition();
-}
-
-// The game's visible window whose _NET_WM_NAME is title; empty if none.
-QString windowWithTitle(const QString &title)
-{
-    const QStringList ids = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                             QStringLiteral("--class"), QStringLiteral("tallyweft")})
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &id : ids) {
-        if (run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_NAME")})
-                .contains(QStringLiteral("\"%1\"").arg(title)))
-            return id;
-    }
-    return QString();
-}
-
-bool menuShown()
-{
-    const QStringList ids = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                             QStringLiteral("--class"), QStringLiteral("tallyweft")})
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &id : ids) {
-        if (run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_TYPE")})
-                .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU")))
-            return true;
-    }
-    return false;
-}
-
-// The window as the X server shows it, in device pixels.
-QImage grab(const QString &window)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("window.png"));
-    run(QStringLiteral("import"), {QStringLiteral("-window"), window, path});
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
-
 // A grab taken once the window stopped changing.
 QImage settledGrab(const QString &window, const std::function<bool(const QImage &)> &ready)
 {
@@ -147,7 +87,7 @@ QImage settledGrab(const QString &window, const std::function<bool(const QImage 
     QImage shot;
     waitFor([&] {
         last = shot;
-        shot = grab(window);
+        shot = screenshot(window);
         return ready(shot) && shot == last;
     });
     return shot;
@@ -276,55 +216,41 @@ double meanDifference(const QImage &one, const QImage &other)
 tst_highdpi::screens tst_highdpi::show(const QString &scale)
 {
     screens shown;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    QProcessEnvironment environment = gamebinary::environment(home.path());
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
     environment.remove(QStringLiteral("QT_AUTO_SCREEN_SCALE_FACTOR"));
     environment.remove(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"));
-    game.setProcessEnvironment(environment);
-    game.setProcessChannelMode(QProcess::ForwardedChannels);
-    game.start(qEnvironmentVariable("TALLYWEFT_BINARY"), QStringList());
     const auto fail = [&](const char *what) {
         qWarning("scale %s: %s", qPrintable(scale), what);
-        game.kill();
-        game.waitForFinished();
+        gamebinary::stop(game);
         return screens();
     };
-    if (!game.waitForStarted())
+    gamebinary::start(game, environment);
+    if (QTest::currentTestFailed())
         return fail("the game did not start");
 
-    QString window;
-    if (!waitFor([&] { return !(window = windowWithTitle(QStringLiteral("tallyweft"))).isEmpty(); }))
+    const QString window = waitForWindow(QStringLiteral("tallyweft"));
+    if (window.isEmpty())
         return fail("no main window");
     // Continue last game, from the keyboard.
-    xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    xdo({QStringLiteral("key"), QStringLiteral("alt+g")});
-    if (!waitFor(menuShown))
+    if (!openMenu(window, QStringLiteral("alt+g")))
         return fail("no game menu");
-    xdo({QStringLiteral("key"), QStringLiteral("t")});
+    key({QStringLiteral("t")});
     shown.window = settledGrab(window, [](const QImage &shot) { return !boardBox(shot).isEmpty(); });
 
-    xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    xdo({QStringLiteral("key"), QStringLiteral("alt+h")});
-    if (!waitFor(menuShown))
+    if (!openMenu(window, QStringLiteral("alt+h")))
         return fail("no help menu");
-    xdo({QStringLiteral("key"), QStringLiteral("a")});
-    QString about;
-    if (!waitFor([&] { return !(about = windowWithTitle(QStringLiteral("About tallyweft"))).isEmpty(); }))
+    key({QStringLiteral("a")});
+    const QString about = waitForWindow(QStringLiteral("About tallyweft"));
+    if (about.isEmpty())
         return fail("no about box");
     shown.about = settledGrab(about, [](const QImage &shot) { return !aboutIconBox(shot).isEmpty(); });
 
-    game.kill();
-    game.waitForFinished();
+    gamebinary::stop(game);
 
-    const QString folder = qEnvironmentVariable("TALLYWEFT_SCREENSHOTS");
-    if (!folder.isEmpty()) {
-        shown.window.save(QStringLiteral("%1/highdpi-%2-window.png").arg(folder, scale));
-        shown.about.save(QStringLiteral("%1/highdpi-%2-about.png").arg(folder, scale));
-    }
+    keepScreenshot(shown.window, QStringLiteral("highdpi-%1-window").arg(scale));
+    keepScreenshot(shown.about, QStringLiteral("highdpi-%1-about").arg(scale));
     return shown;
 }
 
@@ -332,25 +258,25 @@ void tst_highdpi::initTestCase()
 {
     QVERIFY(home.isValid());
     QVERIFY(!qEnvironmentVariableIsEmpty("DISPLAY"));
-    QVERIFY(QFile::exists(qEnvironmentVariable("TALLYWEFT_BINARY")));
+    QVERIFY(QFile::exists(gamebinary::path()));
 
-    QSettings store(home.filePath(QStringLiteral("config/tallyweft/tallyweft.conf")), QSettings::IniFormat);
-    store.setValue(QStringLiteral("clickMode"), 0);
-    store.setValue(QStringLiteral("color solid"), solid);
-    store.setValue(QStringLiteral("color blank"), blank);
-    store.setValue(QStringLiteral("color undecided"), undecided);
-    store.setValue(QStringLiteral("field size"), fieldSize);
-    store.sync();
-    QCOMPARE(store.status(), QSettings::NoError);
-    QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("data/tallyweft/tallyweft"))));
-    QFile saved(home.filePath(QStringLiteral("data/tallyweft/tallyweft/game")));
+    QVERIFY(gamebinary::writeSettings(home.path(), {{QStringLiteral("clickMode"), 0},
+                                                    {QStringLiteral("color solid"), solid},
+                                                    {QStringLiteral("color blank"), blank},
+                                                    {QStringLiteral("color undecided"), undecided},
+                                                    {QStringLiteral("field size"), fieldSize}}));
+    const QString savedGameFile = gamebinary::savedGameFile(home.path());
+    QVERIFY(QDir().mkpath(QFileInfo(savedGameFile).path()));
+    QFile saved(savedGameFile);
     QVERIFY(saved.open(QIODevice::WriteOnly));
     QCOMPARE(saved.write(savedGame), qint64(sizeof savedGame - 1));
     saved.close();
 
     // The pointer stays off the windows, which would highlight what it
     // hovers.
-    QVERIFY(xdo({QStringLiteral("mousemove"), QStringLiteral("2390"), QStringLiteral("1790")}));
+    movePointer(QPoint(2390, 1790));
+    if (QTest::currentTestFailed())
+        return;
     normal = show(QStringLiteral("1"));
     QVERIFY(!normal.about.isNull());
     doubled = show(QStringLiteral("2"));

@@ -1,8 +1,10 @@
 #include "dimensiondialog.h"
+#include "gamefolders.h"
 #include "gamestore.h"
 #include "nonfile.h"
 #include "mainwindow.h"
 #include "modalwatch.h"
+#include "windowdriver.h"
 #include "nonobutton.h"
 #include "settingsdialog.h"
 
@@ -26,9 +28,11 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <algorithm>
+#include <optional>
 #include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -103,9 +107,7 @@ private slots:
 private:
     QString confPath() const;
     static void writeColours();
-    static void startGame(MainWindow &window, int columns, int rows);
     static void answerQuestion(QMessageBox *box, answer reply);
-    static QList<nonobutton *> cells(MainWindow &window);
     static bool painted(QWidget *cell, const QColor &color);
     static bool looksSolid(QWidget *cell);
     static void pressKey(QWidget &window, Qt::Key key);
@@ -119,30 +121,17 @@ static const QColor storedUndecided(240, 230, 200);
 static const QColor storedHintSolid(77, 200, 99);
 static const QColor storedHintBlank(200, 30, 130);
 
-template<typename T>
-static T *child(const QObject &parent, const char *name)
-{
-    T *found = parent.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
 void tst_mainwindow::initTestCase()
 {
     QVERIFY(configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
-    // The game is kept in the data folder: a folder of the test's own too.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(configHome.path() + QStringLiteral("/data")));
-    QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
-    QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
+    useGameFoldersIn(configHome.path());
     QCOMPARE(QSettings().fileName(), confPath());
 }
 
 void tst_mainwindow::init()
 {
     QFile::remove(confPath());
-    QFile::remove(gameStore::filePath());
+    QVERIFY(QDir(gameStore::folder()).removeRecursively());
 }
 
 // Help windows have no parent; they are not left for the next test.
@@ -169,18 +158,6 @@ void tst_mainwindow::writeColours()
     store.setValue(QStringLiteral("color hint blank"), storedHintBlank);
 }
 
-void tst_mainwindow::startGame(MainWindow &window, int columns, int rows)
-{
-    auto answered = whenModal<dimensionDialog>([=](dimensionDialog *dialog) {
-        child<QSpinBox>(*dialog, "columnsBox")->setValue(columns);
-        child<QSpinBox>(*dialog, "rowsBox")->setValue(rows);
-        QTest::keyClick(dialog, Qt::Key_Return);
-    });
-    child<QAction>(window, "newGameAction")->trigger();
-    QVERIFY(*answered);
-    QCOMPARE(cells(window).size(), columns * rows);
-}
-
 void tst_mainwindow::answerQuestion(QMessageBox *box, answer reply)
 {
     switch (reply) {
@@ -197,18 +174,6 @@ void tst_mainwindow::answerQuestion(QMessageBox *box, answer reply)
         QTest::keyClick(box, Qt::Key_Return);
         break;
     }
-}
-
-// The cells in position order: row by row from the top left.
-QList<nonobutton *> tst_mainwindow::cells(MainWindow &window)
-{
-    window.centralWidget()->layout()->activate();
-    QList<nonobutton *> found = window.findChildren<nonobutton *>();
-    std::sort(found.begin(), found.end(), [](QWidget *a, QWidget *b) {
-        const QPoint pa = a->mapTo(a->window(), QPoint()), pb = b->mapTo(b->window(), QPoint());
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
-    return found;
 }
 
 bool tst_mainwindow::painted(QWidget *cell, const QColor &color)
@@ -273,7 +238,7 @@ void tst_mainwindow::firstStartState()
         helpItems << item->text();
     QCOMPARE(gameItems, QStringList({"&New game", "&Restart game", "&Settings", "&Hint", "&Copy puzzle code",
                                      "&Open puzzle code...", "Con&tinue last game", "Open puzzle &file...",
-                                     "Sa&ve puzzle file...", "&Quit"}));
+                                     "Sa&ve puzzle file...", "&Unfinished games...", "&Quit"}));
     QVERIFY(!child<QAction>(window, "saveFileAction")->isEnabled());
     QVERIFY(!child<QAction>(window, "copyCodeAction")->isEnabled());
     QVERIFY(child<QAction>(window, "openCodeAction")->isEnabled());
@@ -1005,7 +970,7 @@ void tst_mainwindow::lastGameContinues()
         child<QPushButton>(first, "solutionButton")->click();
         // Closed without a word: what is on disk is all there is.
     }
-    QVERIFY(QFile::exists(gameStore::filePath()));
+    QCOMPARE(keptFiles().size(), 1);
 
     MainWindow second;
     auto *continueAction = child<QAction>(second, "continueAction");
@@ -1072,13 +1037,13 @@ void tst_mainwindow::puzzleFiles_data()
     const QByteArray unique("width 5\nheight 5\nrows\n5\n1,1\n1,1,1\n1,1\n5\ncolumns\n5\n1,1\n1,1,1\n1,1\n5\n");
     QTest::newRow("one solution") << unique << QString() << 25;
     QTest::newRow("malformed")
-        << QByteArray("width 5\nheight five\n") << "%1 is not a puzzle this game can open: line 2: the size must be a number from 1 to 30." << 16;
+        << QByteArray("width 5\nheight five\n") << "%1 is not a puzzle this game can open: line 2: the size must be a number from 1 to 63." << 16;
     QTest::newRow("no solution")
         << QByteArray("width 3\nheight 3\nrows\n1,1\n0\n1\ncolumns\n3\n0\n0\n")
         << "This puzzle has no solution: no grid satisfies all of its clues." << 16;
-    QTest::newRow("too small")
-        << QByteArray("width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n")
-        << "The board shows puzzles of 3 to 30 rows and columns; this one has 2 columns and 2 rows." << 16;
+    QTest::newRow("too large")
+        << QByteArray("width 64\nheight 2\n")
+        << "%1 is not a puzzle this game can open: line 1: the size must be a number from 1 to 63." << 16;
 }
 
 // A clue file opens as a game, or is refused with what is wrong with it,
@@ -1096,7 +1061,9 @@ void tst_mainwindow::puzzleFiles()
         file.write(contents);
     }
     writeColours();
-    MainWindow window;
+    // Closed before another window continues its game, which it holds.
+    std::optional<MainWindow> open;
+    MainWindow &window = open.emplace();
     startGame(window, 4, 4);
     QMetaObject::invokeMethod(cells(window).at(5), "solid");
     QString shown;
@@ -1128,6 +1095,7 @@ void tst_mainwindow::puzzleFiles()
     // Kept on disk without a code, it continues in another window.
     QTest::mouseClick(cells(window).at(12), Qt::LeftButton);
     const QStringList clues = clueTexts(window);
+    open.reset();
     MainWindow later;
     child<QAction>(later, "continueAction")->trigger();
     QCOMPARE(clueTexts(later), clues);
@@ -1206,22 +1174,24 @@ void tst_mainwindow::unreadableGameIsSetAside_data()
 void tst_mainwindow::unreadableGameIsSetAside()
 {
     QFETCH(QByteArray, contents);
-    QVERIFY(QDir().mkpath(QFileInfo(gameStore::filePath()).path()));
-    QFile::remove(gameStore::filePath() + QStringLiteral(".damaged"));
+    QVERIFY(QDir().mkpath(QFileInfo(legacyGamePath()).path()));
     {
-        QFile file(gameStore::filePath());
+        QFile file(legacyGamePath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(contents), qint64(contents.size()));
     }
     MainWindow window;
     QVERIFY(!child<QAction>(window, "continueAction")->isEnabled());
     QVERIFY(cells(window).isEmpty());
-    QVERIFY(!QFile::exists(gameStore::filePath()));
-    QFile aside(gameStore::filePath() + QStringLiteral(".damaged"));
+    QVERIFY(!QFile::exists(legacyGamePath()));
+    QVERIFY(keptFiles().isEmpty());
+    const QStringList setAside = keptFiles(QStringLiteral(".damaged"));
+    QCOMPARE(setAside.size(), 1);
+    QFile aside(setAside.first());
     QVERIFY(aside.open(QIODevice::ReadOnly));
     QCOMPARE(aside.readAll(), contents);
     startGame(window, 3, 3);
-    QVERIFY(QFile::exists(gameStore::filePath()));
+    QCOMPARE(keptFiles().size(), 1);
 }
 
 void tst_mainwindow::keyboardPlaysTheBoard()
@@ -1337,8 +1307,8 @@ void tst_mainwindow::solvingShowsWellDone()
         MainWindow later;
         QVERIFY(!child<QAction>(later, "continueAction")->isEnabled());
     }
-    QVERIFY(QFile::exists(gameStore::filePath()));
-    QVERIFY(!QFile::exists(gameStore::filePath() + QStringLiteral(".damaged")));
+    QCOMPARE(keptFiles().size(), 1);
+    QVERIFY(keptFiles(QStringLiteral(".damaged")).isEmpty());
 
     // No question after a solved puzzle; the new game enables the button.
     auto dimensions = whenModal<QDialog>([](QDialog *dialog) {

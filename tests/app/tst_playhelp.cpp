@@ -6,14 +6,15 @@
 
 #include "acceptance.h"
 #include "dimensiondialog.h"
+#include "gamefolders.h"
 #include "mainwindow.h"
 #include "modalwatch.h"
 #include "nonobutton.h"
 #include "randomsource.h"
+#include "xdriver.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
@@ -26,19 +27,10 @@ namespace {
 constexpr int size = 10;
 constexpr unsigned seed = 11;
 
-void xdotool(const QStringList &arguments)
-{
-    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
-}
-
 // What the X server shows of a widget.
-QImage onScreen(const QWidget *widget)
+QImage widgetOnScreen(const QWidget *widget)
 {
-    const QPoint topLeft = widget->mapToGlobal(QPoint());
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, topLeft.x(), topLeft.y(), widget->width(), widget->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    return xdriver::onScreen(QRect(widget->mapToGlobal(QPoint()), widget->size()));
 }
 
 // Gives the events that xdotool made time to arrive; the checks that
@@ -48,17 +40,9 @@ void settle()
     QTest::qWait(300);
 }
 
-// How long a check waits for the program and the X server on a busy machine.
-constexpr int patience = 10000;
-
-void keepScreenshot(const QWidget &window, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("TALLYWEFT_SCREENSHOTS");
-    if (!folder.isEmpty())
-        QVERIFY(onScreen(&window).save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
 } // namespace
+
+using namespace xdriver;
 
 class tst_playhelp : public QObject
 {
@@ -75,11 +59,7 @@ private:
 void tst_playhelp::initTestCase()
 {
     QVERIFY(configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
-    // The game is kept in the data folder: a folder of the test's own too.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(configHome.path() + QStringLiteral("/data")));
-    QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
-    QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
+    useGameFoldersIn(configHome.path());
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QSettings().setValue(QStringLiteral("grey finished clues"), 1);
 }
@@ -115,46 +95,45 @@ void tst_playhelp::finishedCluesKeysAndHint()
     std::sort(rowLabels.begin(), rowLabels.end(),
               [](QWidget *a, QWidget *b) { return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y(); });
     QCOMPARE(rowLabels.size(), size);
-    const auto click = [](QWidget *cell, const char *button) {
-        const QPoint centre = cell->mapToGlobal(cell->rect().center());
-        xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-                 QStringLiteral("click"), QString::fromLatin1(button)});
+    const auto clickCell = [](QWidget *cell, int button) {
+        movePointer(cell->mapToGlobal(cell->rect().center()));
+        click(button);
     };
 
     // The first three rows as the solution has them, by the X pointer:
     // their clues are struck through on the screen.
     settle();
-    const QImage before = onScreen(rowLabels.at(0));
+    const QImage before = widgetOnScreen(rowLabels.at(0));
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < size; ++column) {
             const bool solid = (solution.at(row) >> (size - 1 - column)) & 1;
-            click(cells.at(row * size + column), solid ? "1" : "3");
+            clickCell(cells.at(row * size + column), solid ? 1 : 3);
         }
     }
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("900"), QStringLiteral("700")});
+    movePointer(QPoint(900, 700));
     settle();
     for (int row = 0; row < 3; ++row)
         QTRY_VERIFY_WITH_TIMEOUT(rowLabels.at(row)->text().contains(QStringLiteral("<s ")), patience);
     QVERIFY(!rowLabels.at(3)->text().contains(QStringLiteral("<s ")));
-    QTRY_VERIFY_WITH_TIMEOUT(onScreen(rowLabels.at(0)) != before, patience);
-    keepScreenshot(window, QStringLiteral("finished-clues"));
+    QTRY_VERIFY_WITH_TIMEOUT(widgetOnScreen(rowLabels.at(0)) != before, patience);
+    QVERIFY(keepScreenshot(widgetOnScreen(&window), QStringLiteral("finished-clues")));
 
     // The keyboard: the first arrow shows the cursor, a frame in the
     // highlight colour, on the cell the pointer was last on (the last one
     // clicked); the next moves it down.
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down")});
+    key({QStringLiteral("Down"), QStringLiteral("Down")});
     settle();
     nonobutton *cursor = cells.at(3 * size + size - 1);
     const QColor highlight = cursor->palette().color(QPalette::Highlight);
     QTRY_COMPARE_WITH_TIMEOUT(cursor->outlineColor(), highlight, patience);
-    QTRY_COMPARE_WITH_TIMEOUT(onScreen(cursor).pixelColor(0, cursor->height() / 2), highlight, patience);
-    keepScreenshot(window, QStringLiteral("keyboard-cursor"));
+    QTRY_COMPARE_WITH_TIMEOUT(widgetOnScreen(cursor).pixelColor(0, cursor->height() / 2), highlight, patience);
+    QVERIFY(keepScreenshot(widgetOnScreen(&window), QStringLiteral("keyboard-cursor")));
 
     // A hint: its sentence in the new bar, its cells framed on the screen
     // in the hint colours, no cell changed.
-    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+h")});
+    key({QStringLiteral("ctrl+h")});
     settle();
     QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QLabel *>(QStringLiteral("hintText")), patience);
     auto *sentence = window.findChild<QLabel *>(QStringLiteral("hintText"));
@@ -164,13 +143,13 @@ void tst_playhelp::finishedCluesKeysAndHint()
     QVERIFY(sentence->isVisible());
     QVERIFY(sentence->height() >= sentence->heightForWidth(sentence->width()));
     QVERIFY(window.frameGeometry().bottom() < QGuiApplication::primaryScreen()->geometry().bottom());
-    keepScreenshot(window, QStringLiteral("hint"));
+    QVERIFY(keepScreenshot(widgetOnScreen(&window), QStringLiteral("hint")));
     int framed = 0;
     for (nonobutton *cell : cells) {
         if (!cell->outlineColor().isValid() || cell == cursor)
             continue;
         ++framed;
-        QTRY_COMPARE_WITH_TIMEOUT(onScreen(cell).pixelColor(0, cell->height() / 2), cell->outlineColor(), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(widgetOnScreen(cell).pixelColor(0, cell->height() / 2), cell->outlineColor(), patience);
     }
     QVERIFY(framed > 0);
 }

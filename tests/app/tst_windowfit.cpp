@@ -5,15 +5,15 @@
 // one and marking it with a click. The pointer comes from xdotool.
 
 #include "dimensiondialog.h"
+#include "gamefolders.h"
 #include "mainwindow.h"
 #include "modalwatch.h"
 #include "nonobutton.h"
 #include "randomsource.h"
+#include "xdriver.h"
 
 #include <QAction>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -33,9 +33,8 @@ private slots:
     void largeBoardScrollsInAWindowOnTheScreen();
 
 private:
-    static void xdotool(const QStringList &arguments);
     static QRect serverGeometry(const QWidget &window);
-    static bool wheelUntil(QScrollBar *bar, const QString &button);
+    static bool wheelUntil(QScrollBar *bar, int button);
 
     QTemporaryDir configHome;
 };
@@ -45,41 +44,22 @@ static const QColor solid(50, 50, 150);
 void tst_windowfit::initTestCase()
 {
     QVERIFY(configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
-    // The game is kept in the data folder: a folder of the test's own too.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(configHome.path() + QStringLiteral("/data")));
-    QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
-    QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
+    useGameFoldersIn(configHome.path());
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-}
-
-void tst_windowfit::xdotool(const QStringList &arguments)
-{
-    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
 }
 
 // The window's place and size as the X server has them.
 QRect tst_windowfit::serverGeometry(const QWidget &window)
 {
-    QProcess info;
-    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window.winId())});
-    if (!info.waitForFinished(10000))
-        return QRect();
-    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
-    const auto number = [&text](const char *label) {
-        const QRegularExpression line(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(label)));
-        return line.match(text).captured(1).toInt();
-    };
-    return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
-                 number("Height"));
+    return xdriver::windowGeometry(QString::number(window.winId()));
 }
 
 // Turns the wheel (X button 5 down, 7 right) over the board until the bar
 // is at its end; false if it never gets there.
-bool tst_windowfit::wheelUntil(QScrollBar *bar, const QString &button)
+bool tst_windowfit::wheelUntil(QScrollBar *bar, int button)
 {
     for (int turn = 0; turn < 60 && bar->value() < bar->maximum(); ++turn) {
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("click"), button});
+        xdriver::click(button);
         QTest::qWait(20);
     }
     return bar->value() == bar->maximum();
@@ -147,23 +127,23 @@ void tst_windowfit::largeBoardScrollsInAWindowOnTheScreen()
     };
     QVERIFY(!inSight());
     const QPoint middle = viewport->mapToGlobal(viewport->rect().center());
-    xdotool({QStringLiteral("mousemove"), QString::number(middle.x()), QString::number(middle.y())});
-    QVERIFY(wheelUntil(down, QStringLiteral("5")));
+    xdriver::movePointer(middle);
+    QVERIFY(wheelUntil(down, 5));
     if (across->isVisible())
-        QVERIFY(wheelUntil(across, QStringLiteral("7")));
+        QVERIFY(wheelUntil(across, 7));
     QVERIFY(inSight());
 
     // A click there marks it, on the screen too.
     const QPoint centre = last->mapToGlobal(last->rect().center());
     QCOMPARE(QApplication::widgetAt(centre), last);
-    xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y())});
-    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    xdriver::movePointer(centre);
+    xdriver::click(1);
     auto *undoButton = window.findChild<QPushButton *>(QStringLiteral("undoButton"));
     QTRY_VERIFY(undoButton->isEnabled());
     // Off the centre, clear of any mark; plain or in the highlight's shade.
     const QPoint sample = centre - QPoint(fieldSize / 4, fieldSize / 4);
     const auto shown = [&] {
-        const QRgb pixel = window.screen()->grabWindow(0, sample.x(), sample.y(), 1, 1).toImage().pixel(0, 0);
+        const QRgb pixel = xdriver::onScreen(QRect(sample, QSize(1, 1))).pixel(0, 0);
         return (pixel & 0xffffff) == (solid.rgb() & 0xffffff) || (pixel & 0xffffff) == (solid.darker(108).rgb() & 0xffffff);
     };
     QTRY_VERIFY(shown());

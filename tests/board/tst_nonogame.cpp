@@ -8,6 +8,7 @@
 #include "nonobutton.h"
 #include "nonobutton_base.h"
 #include "nonogame.h"
+#include "nonopuzzle.h"
 #include "randomsource.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ private slots:
     void keyStrokeChecksTheSolutionAtItsEnd();
     void hintShowsAndClears();
     void hintOnWrongMarks();
+    void hintJudgesAgainstEverySolutionWhenSet();
     void highlightMoves();
     void cluesStayPutAndApart_data();
     void cluesStayPutAndApart();
@@ -475,6 +477,32 @@ void tst_nonogame::hintOnWrongMarks()
     QCOMPARE(window.rowLabel(1)->foregroundRole(), QPalette::WindowText);
 }
 
+// Rows 1/1/0 and columns 1/1/0 have two solutions; the board keeps one.
+void tst_nonogame::hintJudgesAgainstEverySolutionWhenSet()
+{
+    const QString wrong = QStringLiteral("One mark is wrong; the highlighted row and column hold it.");
+    const std::vector<linemask> kept = {0b100, 0b010, 0b000};
+    nonogame game;
+    boardwindow window(game);
+    window.startSeeded(3, 3, 1);
+    game.startPuzzle(std::make_unique<nonopuzzle>(3, kept), std::string());
+    // Row 1, column 2: solid in the other solution only.
+    window.click(0, 1, Qt::LeftButton);
+    QCOMPARE(game.showHint(), wrong);
+    game.setMarkJudge(markjudge::anySolution);
+    const QString text = game.showHint();
+    QVERIFY2(text != wrong && !text.isEmpty(), qPrintable(text));
+    // A deduction instead: the empty last row, easiest to see.
+    QCOMPARE(window.rowLabel(2)->foregroundRole(), QPalette::Highlight);
+    // A mark that no solution has is still wrong.
+    window.click(2, 2, Qt::LeftButton);
+    QCOMPARE(game.showHint(), wrong);
+    // A new game judges against its solution again.
+    game.startPuzzle(std::make_unique<nonopuzzle>(3, kept), std::string());
+    window.click(0, 1, Qt::LeftButton);
+    QCOMPARE(game.showHint(), wrong);
+}
+
 void tst_nonogame::highlightMoves()
 {
     nonogame game;
@@ -529,14 +557,21 @@ void tst_nonogame::cluesStayPutAndApart()
     };
     const QVector<QRect> before = geometries();
     bool twoDigits = false;
+    QFont boardBold = window.font();
+    boardBold.setBold(true);
     for (int column = 0; column < 30; ++column) {
         QLabel *label = window.columnLabel(column);
         QFont bold = label->font();
         bold.setBold(true);
+        // Only a clue with a number too wide for the board's font gets a
+        // smaller one.
+        bool fitsTheBoardFont = true;
         for (const QString &number : label->text().split(QLatin1Char('\n'))) {
             twoDigits = twoDigits || number.size() > 1;
             QVERIFY2(QFontMetrics(bold).horizontalAdvance(number) <= fieldSize - 2, qPrintable(number));
+            fitsTheBoardFont = fitsTheBoardFont && QFontMetrics(boardBold).horizontalAdvance(number) <= fieldSize - 2;
         }
+        QCOMPARE(QFontInfo(label->font()).pixelSize() == QFontInfo(window.font()).pixelSize(), fitsTheBoardFont);
         QCOMPARE(label->width(), fieldSize);
         QTest::mouseMove(window.windowHandle(), window.cellCentre((column * 7) % 30, column));
         QApplication::processEvents();

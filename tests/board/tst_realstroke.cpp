@@ -5,6 +5,7 @@
 #include "boardwindow.h"
 #include "nonobutton.h"
 #include "nonogame.h"
+#include "xdriver.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -20,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+using namespace xdriver;
+
 namespace {
 
 // An xdotool command to run once a condition holds.
@@ -28,11 +31,6 @@ struct step
     std::function<bool()> ready;
     QStringList command;
 };
-
-QStringList pointArguments(const QPoint &point)
-{
-    return {QString::number(point.x()), QString::number(point.y())};
-}
 
 } // namespace
 
@@ -48,9 +46,6 @@ private slots:
     void releaseOutsideTheWindowEndsTheStroke();
 
 private:
-    // Runs xdotool and waits for it, without handling events meanwhile, so
-    // everything it does is queued for Qt at once.
-    static void xdotool(const QStringList &arguments);
     static QStringList moveTo(const nonobutton *cell);
     // Runs the steps in turn from a polling timer while the test waits on
     // the result. A step whose condition does not come in time runs anyway,
@@ -58,11 +53,6 @@ private:
     // of the test hanging. Precondition: the last step releases the button.
     void runSteps(const QVector<step> &steps);
 };
-
-void tst_realstroke::xdotool(const QStringList &arguments)
-{
-    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
-}
 
 QStringList tst_realstroke::moveTo(const nonobutton *cell)
 {
@@ -197,21 +187,18 @@ void tst_realstroke::fastStrokePaintsEveryCellOnItsPath()
     if (from.x() != to.x() && from.y() != to.y())
         QCOMPARE(qAbs(distance.x()), qAbs(distance.y()));
 
-    xdotool(QStringList{QStringLiteral("mousemove")} + pointArguments(start));
+    movePointer(start);
     QTRY_VERIFY(first->underMouse());
     QSignalSpy released(first, SIGNAL(released()));
     const double length = std::hypot(distance.x(), distance.y());
     const int moves = std::max(1, int(length / stepPixels));
     QVERIFY(length / moves >= 30);
-    QStringList arguments{QStringLiteral("mousedown"), QString::number(button)};
-    for (int move = 1; move <= moves; ++move) {
-        arguments << QStringLiteral("sleep") << pause << QStringLiteral("mousemove")
-                  << pointArguments(start + distance * move / moves);
-    }
-    arguments << QStringLiteral("mouseup") << QString::number(button);
+    QVector<QPoint> path;
+    for (int move = 1; move <= moves; ++move)
+        path << start + distance * move / moves;
     // Started, not waited for: the game handles the motion as it comes.
     QProcess stroke;
-    stroke.start(QStringLiteral("xdotool"), arguments);
+    stroke.start(QStringLiteral("xdotool"), strokeScript(button, path, pause));
     QVERIFY(stroke.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(stroke.state(), QProcess::NotRunning, 30000);
     QCOMPARE(stroke.exitCode(), 0);
@@ -297,8 +284,7 @@ void tst_realstroke::releaseOutsideTheWindowEndsTheStroke()
     QSignalSpy released(start, SIGNAL(released()));
     const QPoint outside = window.frameGeometry().bottomRight() + QPoint(40, 40);
     QVERIFY(!window.frameGeometry().contains(outside));
-    xdotool(QStringList{QStringLiteral("mousedown"), QStringLiteral("3"), QStringLiteral("mousemove")}
-            + pointArguments(outside) + QStringList{QStringLiteral("mouseup"), QStringLiteral("3")});
+    xdotool(strokeScript(3, {outside}, QStringLiteral("0")));
     QTRY_COMPARE_WITH_TIMEOUT(released.count(), 1, 30000);
     QTest::qWait(100);
     QCOMPARE(released.count(), 1);
@@ -307,7 +293,7 @@ void tst_realstroke::releaseOutsideTheWindowEndsTheStroke()
     // The next stroke is one of its own.
     xdotool(moveTo(window.cell(0, 0)));
     QTRY_VERIFY(window.cell(0, 0)->underMouse());
-    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    click(1);
     QTRY_COMPARE(window.states(), QStringLiteral("#-----/------/------/------/----X-/------"));
     QCOMPARE(released.count(), 1);
 }

@@ -1,4 +1,5 @@
 #include "hint.h"
+#include "fittinggrid.h"
 #include "acceptance.h"
 #include "puzzlefixture.h"
 #include "randomsource.h"
@@ -224,6 +225,10 @@ private slots:
     void rejectsMismatchedSizes();
     void hintsAreRightOnRandomPositions();
     void followingHintsSolvesGeneratedPuzzles();
+    void severalSolutions_data();
+    void severalSolutions();
+    void severalSolutionsAgainstEveryGrid();
+    void fittingGridSearch();
 };
 
 void tst_hint::explainsLine_data()
@@ -552,6 +557,124 @@ void tst_hint::followingHintsSolvesGeneratedPuzzles()
             QCOMPARE(marks.blank[std::size_t(r)], blanks);
         }
     }
+}
+
+void tst_hint::severalSolutions_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<bool>("anySolution");
+    QTest::addColumn<int>("wrong");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("columns");
+
+    // Rows 1/1/0 and columns 1/1/0: "#..|.#.|..." and ".#.|#..|..." both fit.
+    const QString kept = "#..|.#.|...";
+    QTest::newRow("the other solution's solid mark") << kept << ".#.|...|..." << true << 0 << "" << "";
+    QTest::newRow("judged against the kept solution") << kept << ".#.|...|..." << false << 1 << "0" << "1";
+    QTest::newRow("the other solution's blank mark") << kept << "-..|...|..." << true << 0 << "" << "";
+    QTest::newRow("marks of both solutions, each one right") << kept << ".#.|.#.|..." << true << 0 << "" << "";
+    QTest::newRow("a solid no solution has") << kept << "..#|...|..." << true << 1 << "0" << "2";
+    QTest::newRow("a right mark beside one no solution has") << kept << ".#.|...|.#." << true << 1 << "2" << "1";
+    QTest::newRow("a blank no solution has")
+        << "#..#|.#.#|...#" << "....|....|...-" << true << 1 << "2" << "3";
+    QTest::newRow("a cell marked both ways") << kept << "...|...|..." << true << 1 << "0" << "1";
+}
+
+void tst_hint::severalSolutions()
+{
+    QFETCH(QString, grid);
+    QFETCH(QString, marks);
+    QFETCH(bool, anySolution);
+    QFETCH(int, wrong);
+    QFETCH(QString, rows);
+    QFETCH(QString, columns);
+    const puzzlefixture puzzle(grid);
+    playermarks played = marksOf(marks);
+    if (QTest::currentDataTag() == QLatin1String("a cell marked both ways")) {
+        played.solid[0] = maskOf(".#.");
+        played.blank[0] = played.solid[0];
+    }
+    const markjudge judge = anySolution ? markjudge::anySolution : markjudge::solution;
+    const hintoutcome outcome
+        = findHint(puzzle.columns, puzzle.rows, puzzle.columnClues, puzzle.rowClues, puzzle.grid, played, judge);
+    QCOMPARE(outcome.wrongCount, wrong);
+    QCOMPARE(outcome.kind == hintkind::wrongMarks, wrong > 0);
+    QCOMPARE(indicesText(outcome.wrongRows), rows);
+    QCOMPARE(indicesText(outcome.wrongColumns), columns);
+}
+
+// On small puzzles, every grid is tried: a mark is wrong exactly when no
+// grid with the puzzle's clues has it.
+void tst_hint::severalSolutionsAgainstEveryGrid()
+{
+    std::mt19937 random(77);
+    constexpr int side = 4;
+    int withSeveral = 0;
+    int rightOnlyElsewhere = 0;
+    for (int round = 0; round < 40; ++round) {
+        std::vector<linemask> grid(side);
+        for (linemask &row : grid)
+            row = random() % 16;
+        const puzzlefixture puzzle(side, grid);
+        std::vector<std::vector<linemask>> solutions;
+        for (std::uint32_t cells = 0; cells < (1u << (side * side)); ++cells) {
+            std::vector<linemask> candidate(side);
+            for (int r = 0; r < side; ++r)
+                candidate[std::size_t(r)] = (cells >> (r * side)) & 15;
+            const puzzlefixture fits(side, candidate);
+            if (fits.rowClues == puzzle.rowClues && fits.columnClues == puzzle.columnClues)
+                solutions.push_back(candidate);
+        }
+        withSeveral += solutions.size() > 1;
+        for (int position = 0; position < 8; ++position) {
+            playermarks marks = noMarks(side);
+            int expected = 0;
+            for (int r = 0; r < side; ++r) {
+                for (int c = 0; c < side; ++c) {
+                    const int roll = int(random() % 6);
+                    if (roll > 1)
+                        continue;
+                    const linemask bit = linemask(1) << (side - 1 - c);
+                    const bool solid = roll == 0;
+                    (solid ? marks.solid : marks.blank)[std::size_t(r)] |= bit;
+                    bool someGridHasIt = false;
+                    for (const auto &solution : solutions)
+                        someGridHasIt = someGridHasIt || (((solution[std::size_t(r)] & bit) != 0) == solid);
+                    expected += !someGridHasIt;
+                    rightOnlyElsewhere += someGridHasIt && (((grid[std::size_t(r)] & bit) != 0) != solid);
+                }
+            }
+            const hintoutcome outcome = findHint(side, side, puzzle.columnClues, puzzle.rowClues, grid, marks,
+                                                 markjudge::anySolution);
+            QCOMPARE(outcome.wrongCount, expected);
+        }
+    }
+    // The table tried what it is for.
+    QVERIFY(withSeveral > 5);
+    QVERIFY(rightOnlyElsewhere > 10);
+}
+
+void tst_hint::fittingGridSearch()
+{
+    // Rows 1/1/0, columns 1/1/0: two grids.
+    const puzzlefixture puzzle(QStringLiteral("#..|.#.|..."));
+    const auto search = [&puzzle](const QString &fixed, std::uint64_t budget, std::vector<linemask> &grid) {
+        const playermarks cells = marksOf(fixed);
+        fittinggrid fitting(3, 3, &puzzle.columnClues, &puzzle.rowClues, budget);
+        const fitoutcome outcome = fitting.find(cells.solid, cells.blank);
+        grid = fitting.grid();
+        return outcome;
+    };
+    std::vector<linemask> grid;
+    QCOMPARE(search(".#.|...|...", fittinggrid::defaultBudget, grid), fitoutcome::found);
+    QCOMPARE(grid, puzzlefixture(QStringLiteral(".#.|#..|...")).grid);
+    QCOMPARE(search("-..|...|...", fittinggrid::defaultBudget, grid), fitoutcome::found);
+    QCOMPARE(grid, puzzlefixture(QStringLiteral(".#.|#..|...")).grid);
+    QCOMPARE(search("#..|#..|...", fittinggrid::defaultBudget, grid), fitoutcome::none);
+    QCOMPARE(search("...|...|#..", fittinggrid::defaultBudget, grid), fitoutcome::none);
+    // Too small a budget settles nothing.
+    QCOMPARE(search(".#.|...|...", 2, grid), fitoutcome::unknown);
 }
 
 QTEST_APPLESS_MAIN(tst_hint)

@@ -7,9 +7,11 @@
 
 #include <QtTest>
 
+#include <cctype>
 #include <string>
 
 Q_DECLARE_METATYPE(codeerror)
+Q_DECLARE_METATYPE(gradestatus)
 
 namespace {
 
@@ -54,6 +56,12 @@ private slots:
     void typosAreCaught();
     void onlyGridsLineLogicSolves_data();
     void onlyGridsLineLogicSolves();
+    void solutionCodes_data();
+    void solutionCodes();
+    void largestSolutionCode();
+    void badLetteredCodes_data();
+    void badLetteredCodes();
+    void letteredTyposAreCaught();
 };
 
 void tst_puzzlecode::stateReplaysTheSequence()
@@ -185,6 +193,8 @@ void tst_puzzlecode::spellings_data()
     QTest::newRow("capital X") << "15X20-0884B9F-G";
     QTest::newRow("small letters") << "15x20-0884b9f-g";
     QTest::newRow("spaces and tabs around") << " \t 15x20-0884B9F-G\t  ";
+    QTest::newRow("line end after") << "15x20-0884B9F-G\n";
+    QTest::newRow("every kind of white space") << "\r\n\v\f15x20-0884B9F-G\r\n";
 }
 
 void tst_puzzlecode::spellings()
@@ -316,6 +326,152 @@ void tst_puzzlecode::onlyGridsLineLogicSolves()
     }
     QVERIFY(refused > 20);
     QVERIFY(refused < 280);
+}
+
+void tst_puzzlecode::solutionCodes_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<gradestatus>("status");
+
+    // Pinned like the generated codes: a shared code keeps its grid.
+    QTest::newRow("one solid cell") << "#" << "1x1-S-G-B" << gradestatus::graded;
+    QTest::newRow("3 x 2") << "#.#|.##" << "3x2-S-NG-M" << gradestatus::graded;
+    QTest::newRow("blank 4 x 3") << "....|....|...." << "4x3-S-000-X" << gradestatus::graded;
+    QTest::newRow("clues with two solutions") << "#.|.#" << "" << gradestatus::severalSolutions;
+    QTest::newRow("expert 6 x 6") << ".##..#|###...|####..|..###.|...##.|....##" << "" << gradestatus::graded;
+    QTest::newRow("tall 2 x 7, rows 1 and 3 may swap") << "#.|##|.#|..|##|#.|.#" << "" << gradestatus::severalSolutions;
+}
+
+// Any grid travels as its solution and comes back cell for cell, with the
+// grade its clues have.
+void tst_puzzlecode::solutionCodes()
+{
+    QFETCH(QString, grid);
+    QFETCH(QString, code);
+    QFETCH(gradestatus, status);
+    const puzzlefixture fixture(grid);
+    const nonopuzzle puzzle(fixture.columns, fixture.grid);
+    const std::string text = solutionCodeOf(puzzle);
+    if (!code.isEmpty())
+        QCOMPARE(QString::fromStdString(text), code);
+    const QRegularExpression shape(QStringLiteral("^[0-9]{1,2}x[0-9]{1,2}-S-[0-9A-HJKMNP-TV-Z]{%1}-[0-9A-HJKMNP-TV-Z]$")
+                                       .arg((fixture.columns * fixture.rows + 4) / 5));
+    QVERIFY2(shape.match(QString::fromStdString(text)).hasMatch(), text.c_str());
+
+    const decodedpuzzle decoded = puzzleFromCode(text);
+    QCOMPARE(decoded.error, codeerror::none);
+    QCOMPARE(decoded.kind, codekind::solution);
+    QCOMPARE(decoded.code, text);
+    QCOMPARE(decoded.puzzle->solution(), fixture.grid);
+    QCOMPARE(decoded.puzzle->columnClues(), fixture.columnClues);
+    QCOMPARE(decoded.puzzle->rowClues(), fixture.rowClues);
+    QCOMPARE(decoded.grade.status, status);
+    QCOMPARE(solutionCodeOf(*decoded.puzzle), text);
+}
+
+// The board's largest grid, of random cells, has a code too.
+void tst_puzzlecode::largestSolutionCode()
+{
+    randomsource own;
+    own.seed(63);
+    std::vector<linemask> grid(63);
+    for (linemask &row : grid) {
+        for (int bit = 0; bit < 63; ++bit)
+            row |= linemask(own.draw() & 1) << bit;
+    }
+    const nonopuzzle puzzle(63, grid);
+    const std::string text = solutionCodeOf(puzzle);
+    QCOMPARE(text.size(), std::size_t(6 + 2 + (63 * 63 + 4) / 5 + 2));
+    std::string spelled = text;
+    for (char &c : spelled)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    const decodedpuzzle decoded = puzzleFromCode(" " + spelled + "\t");
+    QCOMPARE(decoded.error, codeerror::none);
+    QCOMPARE(decoded.code, text);
+    QCOMPARE(decoded.puzzle->solution(), grid);
+}
+
+void tst_puzzlecode::badLetteredCodes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<codeerror>("error");
+
+    QTest::newRow("unknown kind letter") << "5x5-Q-0000001-E" << codeerror::malformed;
+    QTest::newRow("two kind letters") << "5x5-EE-0000001-E" << codeerror::malformed;
+    QTest::newRow("expert with a short state") << "5x5-E-000001-E" << codeerror::malformed;
+    QTest::newRow("expert with a long state") << "5x5-E-00000001-E" << codeerror::malformed;
+    QTest::newRow("solution one digit short") << "3x2-S-N-M" << codeerror::malformed;
+    QTest::newRow("solution one digit long") << "3x2-S-NG0-M" << codeerror::malformed;
+    QTest::newRow("solution of no cells") << "0x5-S--0" << codeerror::malformed;
+    QTest::newRow("solution without check") << "3x2-S-NG" << codeerror::malformed;
+    QTest::newRow("O in a solution") << "3x2-S-NO-M" << codeerror::badcharacter;
+    QTest::newRow("expert of 31 columns") << "31x5-E-0000001-0" << codeerror::sizeoutofrange;
+    QTest::newRow("expert of 2 rows") << "5x2-E-0000001-0" << codeerror::sizeoutofrange;
+    QTest::newRow("solution of 64 columns") << "64x1-S-0000000000000-0" << codeerror::sizeoutofrange;
+    QTest::newRow("expert state of 33 bits") << "5x5-E-8000001-0" << codeerror::stateoutofrange;
+    QTest::newRow("solution bits past the last cell") << "2x2-S-1-0" << codeerror::stateoutofrange;
+    QTest::newRow("solution, another check digit") << "3x2-S-NG-N" << codeerror::wrongcheck;
+    QTest::newRow("solution, sizes swapped") << "2x3-S-NG-M" << codeerror::wrongcheck;
+    QTest::newRow("expert code of a grid line logic solves") << "5x5-E-0000001-E" << codeerror::notaccepted;
+}
+
+void tst_puzzlecode::badLetteredCodes()
+{
+    QFETCH(QString, text);
+    QFETCH(codeerror, error);
+    const decodedpuzzle decoded = puzzleFromCode(text.toStdString());
+    QCOMPARE(decoded.error, error);
+    QVERIFY(!decoded.puzzle);
+    puzzlecode code{7, 8, 9};
+    QCOMPARE(parsePuzzleCode(text.toStdString(), code), error == codeerror::notaccepted ? codeerror::none : error);
+    if (error != codeerror::notaccepted) {
+        QCOMPARE(code.columns, 7);
+        QCOMPARE(code.kind, codekind::lineSolved);
+        QVERIFY(code.grid.empty());
+    }
+}
+
+// The later kinds catch the same typos as the original codes.
+void tst_puzzlecode::letteredTyposAreCaught()
+{
+    std::vector<std::string> codes;
+    randomsource own;
+    own.seed(11);
+    for (int i = 0; i < 40; ++i) {
+        puzzlecode expert{3 + i % 28, 30 - i % 28, std::uint32_t(own.draw()) << 15 | std::uint32_t(own.draw())};
+        expert.kind = codekind::expert;
+        codes.push_back(formatPuzzleCode(expert));
+        const int columns = 1 + (i * 7) % 40;
+        std::vector<linemask> grid(std::size_t(1 + (i * 5) % 12));
+        for (linemask &row : grid)
+            row = (linemask(own.draw()) << 30 | linemask(own.draw()) << 15 | linemask(own.draw()))
+                  & lowBits(std::uint64_t(columns));
+        codes.push_back(solutionCodeOf(nonopuzzle(columns, grid)));
+    }
+    const std::string replacements = "0123456789ABCDEFGHJKMNPQRSTVWXYZabcxyzIiLlOoUu- *";
+    int typos = 0;
+    for (const std::string &code : codes) {
+        puzzlecode parsed;
+        QVERIFY2(parsePuzzleCode(code, parsed) == codeerror::none, code.c_str());
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            for (char c : replacements) {
+                if (upper(c) == upper(code[i]))
+                    continue;
+                std::string typo = code;
+                typo[i] = c;
+                QVERIFY2(parsePuzzleCode(typo, parsed) != codeerror::none, (code + " read as " + typo).c_str());
+                ++typos;
+            }
+            if (i + 1 < code.size() && upper(code[i]) != upper(code[i + 1])) {
+                std::string swapped = code;
+                std::swap(swapped[i], swapped[i + 1]);
+                QVERIFY2(parsePuzzleCode(swapped, parsed) != codeerror::none, (code + " read as " + swapped).c_str());
+                ++typos;
+            }
+        }
+    }
+    QVERIFY(typos > 50000);
 }
 
 QTEST_APPLESS_MAIN(tst_puzzlecode)

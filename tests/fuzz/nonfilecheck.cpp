@@ -1,6 +1,7 @@
 #include "nonfilecheck.h"
 
 #include "nonfile.h"
+#include "pbnxml.h"
 
 #include <algorithm>
 #include <string_view>
@@ -36,25 +37,57 @@ std::uint64_t solidCells(const cluetable &table)
     return cells;
 }
 
-} // namespace
-
-std::string checkNonFile(const std::uint8_t *data, std::size_t size)
+// The goal's own clues, worked out here cell by cell.
+bool goalHasTheClues(const nonfile &read)
 {
-    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const nonfile read = readNonFile(bytes);
+    const std::uint64_t columns = read.columnClues.size();
+    const std::uint64_t rows = read.rowClues.size();
+    for (std::uint64_t r = 0; r < rows; ++r) {
+        if ((read.goal[r] >> columns) != 0 || cluesOf(read.goal[r], columns) != read.rowClues[r])
+            return false;
+    }
+    for (std::uint64_t c = 0; c < columns; ++c) {
+        linemask column = 0;
+        for (std::uint64_t r = 0; r < rows; ++r)
+            column |= ((read.goal[r] >> (columns - 1 - c)) & 1) << (rows - 1 - r);
+        if (cluesOf(column, rows) != read.columnClues[c])
+            return false;
+    }
+    return true;
+}
+
+std::string brokenPropertyRule(const nonfile &read)
+{
+    for (const nonproperty &property : read.properties) {
+        const std::string &key = property.key;
+        if (key.empty() || !((key[0] >= 'a' && key[0] <= 'z') || (key[0] >= 'A' && key[0] <= 'Z')))
+            return "a property key that is no word: " + key;
+        if (key.find_first_of(" \t\n") != std::string::npos)
+            return "a property key with a blank or line end";
+        for (const char *reserved : {"width", "height", "rows", "columns", "goal", "color"}) {
+            if (key == reserved)
+                return "a property named " + key;
+        }
+    }
+    return std::string();
+}
+
+std::string checkRead(std::string_view bytes, const nonfile &read)
+{
     if (read.error.kind != nonerrorkind::none) {
         const auto lines = std::count(bytes.begin(), bytes.end(), '\n') + 1;
         if (read.error.line < 0 || read.error.line > lines)
             return "an error on line " + std::to_string(read.error.line) + " of a file of "
                    + std::to_string(lines) + " lines";
-        if (!read.columnClues.empty() || !read.rowClues.empty())
-            return "clues handed back with an error";
+        if (!read.columnClues.empty() || !read.rowClues.empty() || !read.goal.empty() || !read.properties.empty())
+            return "a puzzle handed back with an error";
         return std::string();
     }
 
     const std::uint64_t columns = read.columnClues.size();
     const std::uint64_t rows = read.rowClues.size();
-    if (columns < 1 || columns > std::uint64_t(nonMaximumSize) || rows < 1 || rows > std::uint64_t(nonMaximumSize))
+    const auto largest = std::uint64_t(maximumLineCells);
+    if (columns < 1 || columns > largest || rows < 1 || rows > largest)
         return "a size the board cannot show: " + std::to_string(columns) + " x " + std::to_string(rows);
     std::string broken = brokenTableRule(read.columnClues, rows);
     if (broken.empty())
@@ -63,15 +96,38 @@ std::string checkNonFile(const std::uint8_t *data, std::size_t size)
         return "a column or row with " + broken;
     if (solidCells(read.columnClues) != solidCells(read.rowClues))
         return "different solid totals";
+    if (!read.goal.empty() && (read.goal.size() != rows || !goalHasTheClues(read)))
+        return "a goal without the clues' runs";
+    broken = brokenPropertyRule(read);
+    if (!broken.empty())
+        return broken;
 
-    const std::string written = writeNonFile(read.columnClues, read.rowClues);
+    const std::string written = writeNonFile(read);
     const nonfile again = readNonFile(written);
     if (again.error.kind != nonerrorkind::none)
         return "what was written is refused: error " + std::to_string(int(again.error.kind)) + " on line "
                + std::to_string(again.error.line) + " of\n" + written;
     if (again.columnClues != read.columnClues || again.rowClues != read.rowClues)
         return "what was written reads as other clues:\n" + written;
-    if (writeNonFile(again.columnClues, again.rowClues) != written)
-        return "writing the clues read back gives another text";
+    if (again.goal != read.goal)
+        return "what was written reads as another goal:\n" + written;
+    if (again.properties != read.properties)
+        return "what was written reads as other properties:\n" + written;
+    if (writeNonFile(again) != written)
+        return "writing the puzzle read back gives another text";
     return std::string();
+}
+
+} // namespace
+
+std::string checkNonFile(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    return checkRead(bytes, readNonFile(bytes));
+}
+
+std::string checkPbnXml(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    return checkRead(bytes, readPbnXml(bytes));
 }

@@ -3,6 +3,7 @@
 #include "completesolvercheck.h"
 #include "linesolvercheck.h"
 #include "nonfilecheck.h"
+#include "recordscheck.h"
 #include "savedgamecheck.h"
 #include "settingsfilecheck.h"
 
@@ -28,6 +29,10 @@ private slots:
     void savedgameInput();
     void nonfileInput_data();
     void nonfileInput();
+    void pbnxmlInput_data();
+    void pbnxmlInput();
+    void recordsInput_data();
+    void recordsInput();
 
 private:
     // One row per file in the seed and regression folders of target.
@@ -120,6 +125,20 @@ void tst_fuzzregressions::nonfileInput()
     QVERIFY2(failure.empty(), failure.c_str());
 }
 
+void tst_fuzzregressions::pbnxmlInput_data()
+{
+    addInputRows(QStringLiteral("pbnxml"));
+}
+
+void tst_fuzzregressions::pbnxmlInput()
+{
+    QFETCH(QString, path);
+    const QByteArray input = contents(path);
+    const std::string failure =
+        checkPbnXml(reinterpret_cast<const std::uint8_t *>(input.constData()), std::size_t(input.size()));
+    QVERIFY2(failure.empty(), failure.c_str());
+}
+
 void tst_fuzzregressions::savedgameInput_data()
 {
     addInputRows(QStringLiteral("savedgame"));
@@ -131,6 +150,20 @@ void tst_fuzzregressions::savedgameInput()
     const QByteArray input = contents(path);
     const std::string failure =
         checkSavedGame(reinterpret_cast<const std::uint8_t *>(input.constData()), std::size_t(input.size()));
+    QVERIFY2(failure.empty(), failure.c_str());
+}
+
+void tst_fuzzregressions::recordsInput_data()
+{
+    addInputRows(QStringLiteral("records"));
+}
+
+void tst_fuzzregressions::recordsInput()
+{
+    QFETCH(QString, path);
+    const QByteArray input = contents(path);
+    const std::string failure =
+        checkRecords(reinterpret_cast<const std::uint8_t *>(input.constData()), std::size_t(input.size()));
     QVERIFY2(failure.empty(), failure.c_str());
 }
 

@@ -105,7 +105,8 @@ private slots:
     void oversizedFileIsMovedAsideUnread_data();
     void oversizedFileIsMovedAsideUnread();
     void noRoomBesideTheFileChangesNothing();
-    void noPrivateCopyGivesDefaults();
+    void temporaryFolderIsNotNeeded_data();
+    void temporaryFolderIsNotNeeded();
     void unwritableStoreLosesTheSave_data();
     void unwritableStoreLosesTheSave();
 
@@ -444,28 +445,37 @@ void tst_settingsrobustness::noRoomBesideTheFileChangesNothing()
     QCOMPARE(fileContents(conf), damaged);
     storedSettings changed = nineValues();
     changed.defaultWidth = 25;
-    settingsStore::save(changed);
+    QVERIFY(!settingsStore::save(changed));
     QCOMPARE(fileContents(conf), damaged);
     QCOMPARE(QDir(QFileInfo(conf).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
 }
 
-// Qt reads a private copy of the vetted lines; where none can be made the
-// defaults apply and a save is lost, and the file is never handed to Qt.
-void tst_settingsrobustness::noPrivateCopyGivesDefaults()
+// Qt reads a private copy of the vetted lines that lives in memory: an
+// unusable temporary folder changes nothing, and nothing is left there.
+void tst_settingsrobustness::temporaryFolderIsNotNeeded_data()
 {
+    QTest::addColumn<QByteArray>("temporaryFolder");
+
+    QTest::newRow("not a folder") << QByteArray("/proc/self/status");
+    QTest::newRow("not writable") << QByteArray("/proc/self");
+    QTest::newRow("missing") << QByteArray("/nonexistent/tmp");
+}
+
+void tst_settingsrobustness::temporaryFolderIsNotNeeded()
+{
+    QFETCH(QByteArray, temporaryFolder);
     const QByteArray damaged = "[General]\n" + nineKeys + "shape=" + crashingRecord + "\nshape=ok\n";
     writeConf(damaged);
     const QByteArray cleaned = vetSettingsText(damaged).kept;
 
-    qputenv("TMPDIR", "/proc/self");
-    compareNine(settingsStore::load(), allKeyNames());
+    qputenv("TMPDIR", temporaryFolder);
+    compareNine(settingsStore::load(), {});
     QCOMPARE(fileContents(confPath()), cleaned);
     QCOMPARE(fileContents(confPath() + QStringLiteral(".damaged")), damaged);
-    settingsStore::save(storedSettings());
-    QCOMPARE(fileContents(confPath()), cleaned);
-
-    qunsetenv("TMPDIR");
-    compareNine(settingsStore::load(), {});
+    storedSettings changed = nineValues();
+    changed.defaultWidth = 25;
+    QVERIFY(settingsStore::save(changed));
+    QCOMPARE(settingsStore::load().defaultWidth, 25);
 }
 
 void tst_settingsrobustness::unwritableStoreLosesTheSave_data()
@@ -497,7 +507,9 @@ void tst_settingsrobustness::unwritableStoreLosesTheSave()
     changed.display = settingsStore::defaultDisplay();
     changed.display.solid = QColor(1, 2, 3);
     changed.display.fieldSize = 33;
-    settingsStore::save(changed);
+    const writeOutcome written = settingsStore::save(changed);
+    QVERIFY(!written);
+    QVERIFY(!written.reason.isEmpty());
 
     // Nothing reached the disk, so the next start reads the defaults.
     const QFileInfo conf(settingsFile::userFilePath());

@@ -5,11 +5,11 @@
 // stroke the game had finished, at most losing the one in progress; the
 // continued game goes on from it.
 
+#include "gamebinary.h"
 #include "gamemodel.h"
 #include "savedgame.h"
+#include "xdriver.h"
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -18,34 +18,15 @@
 #include <QtTest>
 
 #include <csignal>
-#include <functional>
 #include <optional>
 #include <vector>
+
+using namespace xdriver;
 
 namespace {
 
 constexpr int rounds = 8;
 constexpr int strokesPerRound = 6;
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        if (condition())
-            return true;
-        QThread::msleep(10);
-    }
-    return condition();
-}
 
 } // namespace
 
@@ -60,10 +41,7 @@ private slots:
 
 private:
     void startGame();
-    QString mainWindow();
-    void key(const QString &name);
     std::optional<savedgame> readGame() const;
-    QString gamePath() const;
 
     QTemporaryDir home;
     QProcess game;
@@ -72,56 +50,27 @@ private:
 void tst_killsoak::initTestCase()
 {
     QVERIFY(home.isValid());
-    QVERIFY(!qEnvironmentVariableIsEmpty("TALLYWEFT_BINARY"));
+    QVERIFY(!gamebinary::path().isEmpty());
     QVERIFY(!qEnvironmentVariableIsEmpty("DISPLAY"));
 }
 
 void tst_killsoak::cleanup()
 {
-    if (game.state() != QProcess::NotRunning) {
-        game.kill();
-        game.waitForFinished();
-    }
-}
-
-QString tst_killsoak::gamePath() const
-{
-    return home.filePath(QStringLiteral("data/tallyweft/tallyweft/game"));
+    gamebinary::stop(game);
 }
 
 void tst_killsoak::startGame()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // In the C locale: the menu keys below are those of the English texts,
+    // whatever language the machine is set to.
+    QProcessEnvironment environment = gamebinary::environment(home.path());
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.qpa.xcb=false"));
-    // The menu keys below are those of the English texts, whatever language
-    // the machine is set to.
-    for (const char *name : {"LANGUAGE", "LC_MESSAGES", "LANG"})
-        environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    game.setProcessEnvironment(environment);
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(qEnvironmentVariable("TALLYWEFT_BINARY"), QStringList());
-    QVERIFY(game.waitForStarted());
-}
-
-QString tst_killsoak::mainWindow()
-{
-    return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                           QStringLiteral("--class"), QStringLiteral("tallyweft")})
-        .section(QLatin1Char('\n'), 0, 0);
-}
-
-void tst_killsoak::key(const QString &name)
-{
-    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), name}), 0);
+    gamebinary::start(game, environment);
 }
 
 std::optional<savedgame> tst_killsoak::readGame() const
 {
-    QFile file(gamePath());
+    QFile file(gamebinary::lastPlayedGameFile(home.path()));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
@@ -141,47 +90,39 @@ void tst_killsoak::killedGameKeepsFinishedStrokes()
     int rows = 0;
     int lost = 0;
     for (int round = 0; round < rounds; ++round) {
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                                   {QStringLiteral("mousemove"), QStringLiteral("1000"), QStringLiteral("740")}),
-                 0);
+        movePointer(QPoint(1000, 740));
         startGame();
-        QString window;
-        QVERIFY(waitFor([&] { return !(window = mainWindow()).isEmpty(); }));
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                                   {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}),
-                 0);
+        const QString window = waitForWindow(QStringLiteral("tallyweft"));
+        QVERIFY(!window.isEmpty());
         // Game, then New game (default size) or, after a kill, Continue.
-        key(QStringLiteral("alt+g"));
-        QThread::msleep(300);
+        QVERIFY(openMenu(window, QStringLiteral("alt+g")));
         if (round == 0) {
-            key(QStringLiteral("n"));
-            QThread::msleep(500);
-            key(QStringLiteral("Return"));
+            key({QStringLiteral("n")});
+            QVERIFY(!waitForWindow(QStringLiteral("Puzzle dimensions")).isEmpty());
+            key({QStringLiteral("Return")});
             QVERIFY(waitFor([&] { return readGame().has_value(); }));
             columns = readGame()->game.columns;
             rows = readGame()->game.rows;
         } else {
-            key(QStringLiteral("t"));
+            key({QStringLiteral("t")});
         }
         QThread::msleep(500);
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                                   {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}),
-                 0);
+        focusWindow(window);
         // The first arrow shows the cursor on the top left cell, the pointer
         // being off the board.
-        key(QStringLiteral("Right"));
+        key({QStringLiteral("Right")});
         int row = 0, column = 0;
         for (int stroke = 0; stroke < strokesPerRound; ++stroke) {
             if (random.bounded(2) == 0 && row + 1 < rows) {
                 ++row;
-                key(QStringLiteral("Down"));
+                key({QStringLiteral("Down")});
             } else if (column + 1 < columns) {
                 ++column;
-                key(QStringLiteral("Right"));
+                key({QStringLiteral("Right")});
             }
             const std::size_t finished = toggled.size();
             if (stroke + 1 < strokesPerRound) {
-                key(QStringLiteral("space"));
+                key({QStringLiteral("space")});
                 toggled.push_back(row * columns + column);
                 QVERIFY2(waitFor([&] {
                              const std::optional<savedgame> saved = readGame();

@@ -5,6 +5,7 @@
 // timer. Resident memory is read at fixed points and must stop growing once
 // the caches have warmed up.
 
+#include "gamefolders.h"
 #include "mainwindow.h"
 #include "mousestroke.h"
 #include "nonobutton.h"
@@ -95,11 +96,7 @@ private:
 void tst_soak::initTestCase()
 {
     QVERIFY(configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
-    // The game is kept in the data folder: a folder of the test's own too.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(configHome.path() + QStringLiteral("/data")));
-    QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
-    QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
+    useGameFoldersIn(configHome.path());
     testLibHandler = qInstallMessageHandler(dropSizeHintWarnings);
 
     modalAnswerer.setInterval(1);

@@ -1,0 +1,244 @@
+#include "failingwrites.h"
+#include "gamesession.h"
+#include "nonogame.h"
+
+#include <QGridLayout>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+#include <optional>
+
+// A board and its session, as one running copy of the game has them.
+struct copyOfTheGame
+{
+    copyOfTheGame() : session(board)
+    {
+        board.layout()->setParent(nullptr);
+        host.setLayout(board.layout());
+    }
+
+    // Marks the cell at row, column solid with the keyboard, as a player would.
+    void mark(int row, int column)
+    {
+        board.moveCursor(0, 0, false);
+        board.moveCursor(-64, -64, false);
+        board.moveCursor(row, column, false);
+        board.markCursor(paintButton::left, false);
+    }
+    std::vector<cellState> cells() const { return board.savedGame().game.cells; }
+
+    QWidget host;
+    nonogame board;
+    gameSession session;
+};
+
+class tst_gamesession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void everyGameIsKept();
+    void twoCopiesKeepApart();
+    void failedSaveIsToldAndRetried();
+    void solvedGameGoesWithTheNextGame();
+    void earlierGameFileIsTakenIn();
+    void codeAmidWhiteSpace_data();
+    void codeAmidWhiteSpace();
+
+private:
+    static QStringList keptFiles();
+    static QByteArray contentsOf(const QString &path);
+
+    QTemporaryDir dataHome;
+};
+
+void tst_gamesession::initTestCase()
+{
+    QVERIFY(dataHome.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
+    QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
+}
+
+void tst_gamesession::init()
+{
+    QVERIFY(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively());
+}
+
+QStringList tst_gamesession::keptFiles()
+{
+    QStringList files;
+    for (const QString &name : QDir(gameStore::folder()).entryList(QDir::Files)) {
+        if (!name.contains(QLatin1Char('.')))
+            files << gameStore::folder() + QLatin1Char('/') + name;
+    }
+    return files;
+}
+
+QByteArray tst_gamesession::contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A new game never replaces the unfinished one before it; the earlier one
+// comes back as it was left.
+void tst_gamesession::everyGameIsKept()
+{
+    copyOfTheGame copy;
+    QVERIFY(!copy.session.hasUnfinishedGame());
+    QVERIFY(copy.session.newGame(5, 4).started());
+    copy.mark(1, 2);
+    const std::vector<cellState> first = copy.cells();
+    const QString firstPath = copy.session.gamePath();
+    QVERIFY(!copy.session.hasUnfinishedGame()); // the one on the board is not offered
+
+    QVERIFY(copy.session.newGame(6, 6).started());
+    QCOMPARE(keptFiles().size(), 2);
+    const std::vector<gameStore::keptGame> others = copy.session.unfinishedGames();
+    QCOMPARE(int(others.size()), 1);
+    QCOMPARE(others.front().path, firstPath);
+
+    QVERIFY(copy.session.continueGame().started());
+    QCOMPARE(copy.session.gamePath(), firstPath);
+    QVERIFY(copy.cells() == first);
+    QCOMPARE(copy.session.unfinishedGames().size(), std::size_t(1));
+
+    QVERIFY(copy.session.removeGame(copy.session.unfinishedGames().front().path));
+    QCOMPARE(keptFiles(), QStringList{firstPath});
+}
+
+// Two running copies share the folder: neither writes over, continues or
+// removes a game the other plays, until that one has gone.
+void tst_gamesession::twoCopiesKeepApart()
+{
+    std::optional<copyOfTheGame> first;
+    first.emplace();
+    QVERIFY(first->session.newGame(4, 4).started());
+    const QString firstPath = first->session.gamePath();
+    const QByteArray firstBytes = contentsOf(firstPath);
+
+    copyOfTheGame second;
+    QVERIFY(second.session.newGame(4, 4).started());
+    QVERIFY(second.session.gamePath() != firstPath);
+    QVERIFY(!second.session.hasUnfinishedGame());
+    const gameSession::outcome taken = second.session.continueGame(firstPath);
+    QVERIFY(!taken.started());
+    QVERIFY(!taken.message.isEmpty());
+    QVERIFY(!second.session.removeGame(firstPath));
+    QCOMPARE(contentsOf(firstPath), firstBytes);
+
+    first.reset();
+    QCOMPARE(second.session.unfinishedGames().size(), std::size_t(1));
+    QVERIFY(second.session.continueGame().started());
+    QCOMPARE(second.session.gamePath(), firstPath);
+}
+
+// A save that fails leaves the kept file as it was and is told once; the
+// next change tries again, and a save that works says so.
+void tst_gamesession::failedSaveIsToldAndRetried()
+{
+    copyOfTheGame copy;
+    QSignalSpy failed(&copy.session, &gameSession::saveFailed);
+    QSignalSpy resumed(&copy.session, &gameSession::saveResumed);
+    QVERIFY(copy.session.newGame(5, 5).started());
+    const QString path = copy.session.gamePath();
+    const QByteArray kept = contentsOf(path);
+    QVERIFY(!kept.isEmpty());
+    {
+        fileSizeLimit limit(64);
+        QVERIFY(limit.isApplied());
+        copy.mark(0, 0);
+    }
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(failed.first().first().toString().contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(resumed.size(), 0);
+    QCOMPARE(contentsOf(path), kept);
+
+    copy.mark(0, 1);
+    QCOMPARE(resumed.size(), 1);
+    QCOMPARE(failed.size(), 1);
+    copyOfTheGame later;
+    copy.session.newGame(3, 3);
+    QVERIFY(later.session.continueGame(path).started());
+    QCOMPARE(later.cells().at(0), cellState::solid);
+    QCOMPARE(later.cells().at(1), cellState::solid);
+}
+
+// A solved game is no unfinished game: its file goes once the board moves
+// on, and it is never offered.
+void tst_gamesession::solvedGameGoesWithTheNextGame()
+{
+    copyOfTheGame copy;
+    QVERIFY(copy.session.newGame(3, 3).started());
+    const QString solvedPath = copy.session.gamePath();
+    const savedgame game = copy.board.savedGame();
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (game.game.solution[std::size_t(row)] & (linemask(1) << (2 - column)))
+                copy.mark(row, column);
+        }
+    }
+    QVERIFY(!copy.board.isRunning());
+    QVERIFY(QFile::exists(solvedPath));
+    QVERIFY(!copy.session.hasUnfinishedGame());
+    QVERIFY(copy.session.newGame(3, 3).started());
+    QVERIFY(!QFile::exists(solvedPath));
+    QCOMPARE(keptFiles().size(), 1);
+}
+
+// The one file that earlier versions kept becomes a kept game like any
+// other, unchanged.
+void tst_gamesession::earlierGameFileIsTakenIn()
+{
+    QByteArray bytes;
+    std::vector<cellState> cells;
+    {
+        copyOfTheGame earlier;
+        earlier.session.newGame(4, 3);
+        earlier.mark(2, 3);
+        cells = earlier.cells();
+        bytes = contentsOf(earlier.session.gamePath());
+    }
+    QVERIFY(QDir(gameStore::folder()).removeRecursively());
+    const QString legacy = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/game");
+    {
+        QFile file(legacy);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+
+    copyOfTheGame copy;
+    QVERIFY(copy.session.hasUnfinishedGame());
+    QVERIFY(!QFile::exists(legacy));
+    QCOMPARE(keptFiles().size(), 1);
+    QCOMPARE(contentsOf(keptFiles().first()), bytes);
+    QVERIFY(copy.session.continueGame().started());
+    QVERIFY(copy.cells() == cells);
+}
+
+void tst_gamesession::codeAmidWhiteSpace_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("as copied from a terminal") << QStringLiteral("15x20-0884B9F-G\n");
+    QTest::newRow("Windows line end") << QStringLiteral("15x20-0884B9F-G\r\n");
+    QTest::newRow("no-break and em spaces") << QStringLiteral("\u00a015x20-0884B9F-G\u2003");
+}
+
+void tst_gamesession::codeAmidWhiteSpace()
+{
+    QFETCH(QString, text);
+    copyOfTheGame copy;
+    const gameSession::outcome opened = copy.session.openCode(text);
+    QVERIFY2(opened.started(), qPrintable(opened.message));
+    QCOMPARE(copy.board.puzzleCode(), QStringLiteral("15x20-0884B9F-G"));
+}
+
+QTEST_MAIN(tst_gamesession)
+#include "tst_gamesession.moc"
