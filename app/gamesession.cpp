@@ -72,9 +72,8 @@ gameSession::outcome gameSession::openCode(const QString &text)
     decodedpuzzle decoded = puzzleFromCode(text.trimmed().toStdString());
     if (decoded.error != codeerror::none)
         return {outcome::kind::refused, errortext::puzzleCode(decoded.error)};
-    const std::string code = puzzleCodeOf(*decoded.puzzle);
     replaceGame([&] {
-        board.startPuzzle(std::move(decoded.puzzle), code);
+        board.startPuzzle(std::move(decoded.puzzle), decoded.code);
         return true;
     });
     return {};
