@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QIODevice>
 #include <QSettings>
 
 #include <algorithm>
