@@ -2,8 +2,6 @@
 // cells, and the memos and change clock that spare probes already made.
 #include "completesolver.h"
 
-#include <algorithm>
-
 void completesolver::touch(std::uint64_t i)
 {
     if (probing)
@@ -125,11 +123,12 @@ completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_
 
 void completesolver::scoreGuess(std::uint64_t row, linemask bit, const probememo *memo)
 {
-    // A guess here starts both branches with much known. The guess whose
-    // weaker value settles the most; of those, the one whose values settle
-    // the most together. Both counts are below twice the 63 x 63 cells.
-    const std::uint64_t weaker = std::min(memo[1].learned, memo[0].learned);
-    const std::uint64_t score = (weaker + 1) * 8192 + memo[1].learned + memo[0].learned;
+    // A guess here starts both branches with much known. The product of
+    // what the two values settle favours a cell where both settle much,
+    // yet lets a strong value make up for a weaker one: on coin-flip grids
+    // that finds a solution sooner than ranking by the weaker value first.
+    // Both counts are below twice the 63 x 63 cells, so it does not wrap.
+    const std::uint64_t score = (memo[1].learned + 1) * (memo[0].learned + 1);
     if (score > bestScore) {
         bestScore = score;
         bestRow = row;
