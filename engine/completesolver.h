@@ -131,6 +131,8 @@ private:
     // it was and memo up to date.
     bool tryValue(std::uint64_t row, linemask bit, bool solid, probememo &memo);
     bool memoHolds(const probememo &memo) const;
+    // Makes the cell the most telling so far if its two memos say it is.
+    void scoreGuess(std::uint64_t row, linemask bit, const probememo *memo);
     // Records that line i was read by the probe under way.
     void touch(std::uint64_t i);
     // Records that line i changed for good (not within a probe).
@@ -193,7 +195,8 @@ private:
     std::vector<linecount> counts;
     // Cells deduced by the line solver so far, to score probes.
     std::uint64_t learnedCells = 0;
-    // The most telling cell of probing's last pass, and its score.
+    // The most telling unknown cell when probing ended, and its score: a
+    // cell its last pass did not probe again is scored by its memos.
     std::uint64_t bestScore = 0;
     std::uint64_t bestRow = 0;
     linemask bestBit = 0;

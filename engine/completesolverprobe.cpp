@@ -2,8 +2,6 @@
 // cells, and the memos and change clock that spare probes already made.
 #include "completesolver.h"
 
-#include <algorithm>
-
 void completesolver::touch(std::uint64_t i)
 {
     if (probing)
@@ -82,12 +80,18 @@ completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_
         for (std::uint64_t r = 0; r < rowCount; ++r) {
             const lineknowledge &line = known[columnCount + r];
             const linemask candidates = everywhere || changedAt[columnCount + r] > since ? fullRow : changedColumns;
-            for (linemask cells = candidates & ~(line.solid | line.blank); cells; cells &= cells - 1) {
+            for (linemask cells = fullRow & ~(line.solid | line.blank); cells; cells &= cells - 1) {
                 const linemask cell = cells & (~cells + 1);
                 if (((line.solid | line.blank) & cell) != 0)
                     continue;
                 const std::uint64_t column = columnCount - 1 - static_cast<std::uint64_t>(__builtin_ctzll(cell));
                 probememo *memo = &memos[2 * (r * columnCount + column)];
+                if ((candidates & cell) == 0) {
+                    // Left out of this pass, not out of the choice of guess.
+                    if (memo[1].at != 0 && memo[0].at != 0)
+                        scoreGuess(r, cell, memo);
+                    continue;
+                }
                 const bool solidFits = tryValue(r, cell, true, memo[1]);
                 // A cell that cannot be solid is blank: its line logic runs
                 // once, for good, and contradicts if blank does not fit
@@ -96,17 +100,7 @@ completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_
                 if (cancelled)
                     return probeoutcome::contradiction;
                 if (blankFits) {
-                    // A guess here starts both branches with much known.
-                    // The guess whose weaker value settles the most; of
-                    // those, the one whose values settle the most together.
-                    // Both counts are below twice the 63 x 63 cells.
-                    const std::uint64_t weaker = std::min(memo[1].learned, memo[0].learned);
-                    const std::uint64_t score = (weaker + 1) * 8192 + memo[1].learned + memo[0].learned;
-                    if (score > bestScore) {
-                        bestScore = score;
-                        bestRow = r;
-                        bestBit = cell;
-                    }
+                    scoreGuess(r, cell, memo);
                     continue;
                 }
                 setCell(r, cell, solidFits);
@@ -125,4 +119,19 @@ completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_
             return probeoutcome::open;
     }
     return probeoutcome::complete;
+}
+
+void completesolver::scoreGuess(std::uint64_t row, linemask bit, const probememo *memo)
+{
+    // A guess here starts both branches with much known. The product of
+    // what the two values settle favours a cell where both settle much,
+    // yet lets a strong value make up for a weaker one: on coin-flip grids
+    // that finds a solution sooner than ranking by the weaker value first.
+    // Both counts are below twice the 63 x 63 cells, so it does not wrap.
+    const std::uint64_t score = (memo[1].learned + 1) * (memo[0].learned + 1);
+    if (score > bestScore) {
+        bestScore = score;
+        bestRow = row;
+        bestBit = bit;
+    }
 }
