@@ -2,9 +2,16 @@
 #include "translations.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
+#include <QTimer>
 
 #include <csignal>
+#include <cstdio>
+
+#ifndef TALLYWEFT_VERSION
+#error "TALLYWEFT_VERSION must be defined by the build"
+#endif
 
 int main(int argc, char *argv[])
 {
@@ -23,7 +30,26 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("tallyweft"));
     QCoreApplication::setApplicationName(QStringLiteral("tallyweft"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tallyweft.ico")));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TALLYWEFT_VERSION));
     const translations language(QLocale::system());
+
+    // Parsed once the translations are in, so that --help speaks the
+    // player's language. A file manager passes one file per start (%f).
+    QCommandLineParser options;
+    options.setApplicationDescription(QCoreApplication::translate("main", "A nonogram puzzle game."));
+    options.addHelpOption();
+    options.addVersionOption();
+    options.addPositionalArgument(QStringLiteral("file"),
+                                  QCoreApplication::translate("main", "A puzzle file to open (.non or webpbn XML)."),
+                                  QStringLiteral("[file]"));
+    options.process(application);
+    const QStringList files = options.positionalArguments();
+    if (files.size() > 1) {
+        std::fputs(qPrintable(QCoreApplication::translate("main", "tallyweft opens one puzzle file at a time.")
+                              + QLatin1Char('\n')),
+                   stderr);
+        return 1;
+    }
 
     // Closing the last window ends the game, also while a mouse button is
     // held on the board. Qt's own check for that counts every window the
@@ -33,5 +59,9 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     window.show();
+    // From the event loop, so that the window is on screen before the file
+    // is read, and a warning about it stands over the window.
+    if (!files.isEmpty())
+        QTimer::singleShot(0, &window, [&window, &files] { window.openFileAtStart(files.first()); });
     return application.exec();
 }

@@ -622,6 +622,11 @@ void MainWindow::openPuzzleFile()
     askPuzzleFile(QFileDialog::AcceptOpen, &MainWindow::openPuzzleFileAt);
 }
 
+void MainWindow::openFileAtStart(const QString &path)
+{
+    openPuzzleFileAt(path);
+}
+
 void MainWindow::openPuzzleFileAt(const QString &path)
 {
     placeGame([&] { return session->openFile(path); });

@@ -36,6 +36,10 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // Opens the puzzle file the game was started with, as Open puzzle file
+    // does with a chosen one; a file that does not open is warned about.
+    void openFileAtStart(const QString &path);
+
 protected:
     // Ctrl+Z undoes, Ctrl+Shift+Z redoes; the arrows, Space and X play the
     // board; other keys go to the base class.

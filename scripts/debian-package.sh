@@ -6,9 +6,10 @@
 #           makes build-package/tallyweft_<version>_<arch>.deb with CPack and
 #           runs lintian on it (any error fails).
 #   prove   installs that package with apt, as a user would, checks the menu
-#           entry and the icon, starts the game from its menu entry under
-#           Xvfb and waits for its window, then purges the package and checks
-#           that none of its files is left.
+#           entry and the icon, checks that a .non file is a puzzle that the
+#           menu entry opens, starts the game from its menu entry with such a
+#           file under Xvfb and waits for its window, named after the puzzle,
+#           then purges the package and checks that none of its files is left.
 set -euo pipefail
 
 mode=${1:-}
@@ -65,7 +66,9 @@ fi
 packages=("$folder"/tallyweft_*.deb)
 [ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "no single $folder/tallyweft_*.deb; run '$0 build' first"
 package=$PWD/${packages[0]}
-need xvfb xauth xdotool desktop-file-utils
+# xdg-mime answers as a desktop of no particular kind does, from the
+# shared-mime-info database through File::MimeInfo.
+need xvfb xauth xdotool desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
 if dpkg-query -W -f='${Status}' tallyweft 2>/dev/null | grep -q "install ok installed"; then
     fail "tallyweft is installed already; purge it first"
 fi
@@ -101,27 +104,41 @@ grep -Eq '^Categories=(.*;)?Game;' "$entry" || fail "the menu entry is not in th
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [ -f "/usr/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "no icon $icon in the hicolor theme"
 command=$(sed -n 's/^Exec=//p' "$entry")
+[ "$command" = "tallyweft %f" ] || fail "the menu entry's command is not 'tallyweft %f' but '$command'"
 
-# The game starts from its menu entry's command on a desktop's PATH (Debian's
-# for users, which holds /usr/games), with settings and data of its own, and
-# shows its window.
+# A desktop of no particular kind, as a new user has it: settings and data of
+# their own, and Debian's PATH for users, which holds /usr/games.
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-env -i HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-    PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games LANG=C.UTF-8 \
-    xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
-        '"$command"' &
+as_user=(env -i HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
+    PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games LANG=C.UTF-8)
+
+# The package's file type and menu entry, which dpkg's triggers compiled
+# and listed by type, make a .non file a puzzle that opens with the game.
+puzzle="$home/cup.non"
+printf 'title "Tiny cup"\nwidth 3\nheight 2\nrows\n1,1\n3\ncolumns\n2\n1\n2\n' >"$puzzle"
+type=$("${as_user[@]}" xdg-mime query filetype "$puzzle")
+[ "$type" = application/x-nonogram ] || fail "a .non file is of type '$type', not application/x-nonogram"
+opener=$("${as_user[@]}" xdg-mime query default "$type")
+[ "$opener" = tallyweft.desktop ] || fail "$type opens with '$opener', not tallyweft.desktop"
+echo "debian-package: $(basename "$puzzle") is $type and opens with $opener"
+
+# The game starts from its menu entry's command with that file, as a file
+# manager starts it (the file's path in place of %f, one argument), and shows
+# its window under the puzzle's title.
+"${as_user[@]}" xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
+        '"${command/\%f/\"\$1\"}"' &
         game=$!
-        window=$(timeout 60 xdotool search --sync --onlyvisible --class tallyweft | head -n 1)
+        window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Tiny cup" | head -n 1)
         if [ -z "$window" ]; then
-            echo "debian-package: no tallyweft window showed" >&2
+            echo "debian-package: no tallyweft window showed the puzzle" >&2
             kill "$game"
             exit 1
         fi
         echo "debian-package: window $window, \"$(xdotool getwindowname "$window")\", $(xdotool getwindowgeometry "$window" | grep -o "Geometry: .*")"
         kill "$game"
         wait "$game" || true
-    ' || fail "the installed game did not show its window"
+    ' bash "$puzzle" || fail "the installed game did not show its window with the puzzle"
 
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt purge -y tallyweft
 if dpkg-query -W -f='${Status}' tallyweft 2>/dev/null | grep -q "installed$"; then

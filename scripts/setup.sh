@@ -24,7 +24,7 @@ if [ "$mode" = test ]; then
         libbenchmark-dev libqt5x11extras5-dev
         qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
         xvfb xauth xdotool x11-utils imagemagick
-        desktop-file-utils appstream file
+        desktop-file-utils appstream file shared-mime-info xdg-utils libfile-mimeinfo-perl
         clang libclang-rt-14-dev
     )
 fi

@@ -53,14 +53,15 @@ bool writeSettings(const QString &home, const QVariantMap &values)
     return store.status() == QSettings::NoError;
 }
 
-void start(QProcess &game, const QProcessEnvironment &environment, const QStringList &launcher)
+void start(QProcess &game, const QProcessEnvironment &environment, const QStringList &launcher,
+           const QStringList &arguments)
 {
     game.setProcessEnvironment(environment);
     game.setProcessChannelMode(QProcess::ForwardedChannels);
     if (launcher.isEmpty())
-        game.start(path(), QStringList());
+        game.start(path(), arguments);
     else
-        game.start(launcher.first(), launcher.mid(1) << path());
+        game.start(launcher.first(), launcher.mid(1) << path() << arguments);
     QVERIFY2(game.waitForStarted(), qPrintable(game.errorString()));
 }
 

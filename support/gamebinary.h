@@ -34,10 +34,12 @@ QString lastPlayedGameFile(const QString &home);
 // each ("field size", 30); false when they could not be written.
 bool writeSettings(const QString &home, const QVariantMap &values);
 
-// Starts the binary in game with that environment, through launcher when
-// one is given (a command and its arguments that run the binary named
-// after them, such as prlimit); a start that fails fails the running test.
-void start(QProcess &game, const QProcessEnvironment &environment, const QStringList &launcher = {});
+// Starts the binary in game with that environment and these command-line
+// arguments, through launcher when one is given (a command and its
+// arguments that run the binary named after them, such as prlimit); a start
+// that fails fails the running test.
+void start(QProcess &game, const QProcessEnvironment &environment, const QStringList &launcher = {},
+           const QStringList &arguments = {});
 // Kills the game, if it runs, and waits for its end.
 void stop(QProcess &game);
 

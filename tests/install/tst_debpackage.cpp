@@ -121,6 +121,8 @@ void tst_debpackage::carriesFile_data()
                                 << QStringLiteral("-rw-r--r--");
     QTest::newRow("metainfo") << QStringLiteral("./usr/share/metainfo/org.tallyweft.tallyweft.metainfo.xml")
                               << QStringLiteral("-rw-r--r--");
+    QTest::newRow("puzzle file type") << QStringLiteral("./usr/share/mime/packages/tallyweft.xml")
+                                      << QStringLiteral("-rw-r--r--");
     QTest::newRow("icon") << QStringLiteral("./usr/share/icons/hicolor/48x48/apps/tallyweft.png")
                           << QStringLiteral("-rw-r--r--");
     QTest::newRow("copyright") << QStringLiteral("./usr/share/doc/tallyweft/copyright")
