@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QSignalMapper>
 
 #include <algorithm>
 
@@ -617,12 +616,6 @@ void nonogame::clearBoard()
     for (auto *label : rowLabels)
         delete label;
     rowLabels.clear();
-    // The mappers go first: each forgets a cell that is deleted before it,
-    // a search through all its mappings per cell.
-    delete solidMapper;
-    delete dotMapper;
-    delete moveMapper;
-    solidMapper = dotMapper = moveMapper = nullptr;
     // A block takes its cells with it.
     for (auto *block : cellBlocks)
         delete block;
@@ -669,9 +662,6 @@ void nonogame::buildBoard(std::unique_ptr<nonopuzzle> accepted)
             grid->setRowMinimumHeight(row + row / blockSide, 2);
         grid->addWidget(label, gridIndex(row), 0);
     }
-    solidMapper = new QSignalMapper(this);
-    dotMapper = new QSignalMapper(this);
-    moveMapper = new QSignalMapper(this);
 
     // The cells sit in blocks of five by five, each a widget of its own in
     // the grid. Qt's repaint of a changed cell looks at every sibling
@@ -702,20 +692,16 @@ void nonogame::buildBoard(std::unique_ptr<nonopuzzle> accepted)
             cellButtons.push_back(button);
             button->setSize(fieldSize);
             button->setColor(undecided, QString());
-            connect(button, SIGNAL(solid()), solidMapper, SLOT(map()));
-            connect(button, SIGNAL(dot()), dotMapper, SLOT(map()));
-            connect(button, SIGNAL(mousemove()), moveMapper, SLOT(map()));
+            // Each cell's signals carry its position. A signal mapper looked
+            // its sender up among every cell's connections, at each move.
+            connect(button, &nonobutton::solid, this, [this, position] { leftClicked(position); });
+            connect(button, &nonobutton::dot, this, [this, position] { rightClicked(position); });
+            connect(button, &nonobutton::mousemove, this, [this, position] { mouseMoved(position); });
             connect(button, SIGNAL(released()), this, SLOT(checkSolution()));
-            solidMapper->setMapping(button, position);
-            dotMapper->setMapping(button, position);
-            moveMapper->setMapping(button, position);
             blockGrid->addWidget(button, row % blockSide, column % blockSide);
         }
     }
 
-    connect(solidMapper, SIGNAL(mappedInt(int)), this, SLOT(leftClicked(int)));
-    connect(dotMapper, SIGNAL(mappedInt(int)), this, SLOT(rightClicked(int)));
-    connect(moveMapper, SIGNAL(mappedInt(int)), this, SLOT(mouseMoved(int)));
 
     fixClueSizes();
     if (greyFinished)

@@ -16,7 +16,6 @@
 
 class QGridLayout;
 class QLabel;
-class QSignalMapper;
 class nonobutton;
 class nonopuzzle;
 
@@ -137,9 +136,6 @@ private:
     void showOutline(int position);
 
     QPointer<QGridLayout> grid; // also owned by the layout it is placed in
-    QSignalMapper *solidMapper = nullptr;
-    QSignalMapper *dotMapper = nullptr;
-    QSignalMapper *moveMapper = nullptr;
     QColor solid, blank, undecided, hintSolid, hintBlank;
     int fieldSize = 20;
     bool greyFinished = false;
