@@ -1,6 +1,8 @@
 #ifndef BOARDZOOM_H
 #define BOARDZOOM_H
 
+#include "settingsstore.h"
+
 #include <QObject>
 
 // The cell size the running board is shown at. It starts at the size the
@@ -16,7 +18,7 @@ public:
     // Below this a cell is too small to hit surely with the pointer; a
     // board that does not fit at it scrolls.
     static constexpr int smallestCell = 12;
-    static constexpr int largestCell = 40;
+    static constexpr int largestCell = settingsStore::maximumFieldSize;
 
     explicit boardZoom(QObject *parent = nullptr);
 
