@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "boardsize.h"
+#include "boardzoom.h"
 #include "dimensiondialog.h"
 #include "errortext.h"
 #include "gamesession.h"
@@ -88,6 +89,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(central);
     createMenus();
     createControls();
+    createViewMenu();
     central->setLayout(mainLayout);
 
     // The window itself holds the keyboard focus: when no widget held it,
@@ -502,6 +504,8 @@ void MainWindow::placeGame(const std::function<gameSession::outcome()> &start)
 {
     boardView->widget()->hide();
     const gameSession::outcome placed = start();
+    if (placed.started())
+        fitNewBoard();
     boardView->widget()->show();
     if (placed.started())
         gameStarted();
@@ -682,6 +686,7 @@ void MainWindow::settings()
     defaultHeight = dialog.getRows();
     clickMode = dialog.getClickMode();
     display = dialog.getDisplaySettings();
+    zoom->setStoredSize(display.fieldSize);
     game->setColors(display);
     game->setClickMode(clickMode);
     paintClickButtons();
@@ -747,4 +752,78 @@ void MainWindow::setClickEmpty()
 void MainWindow::setClickUndecided()
 {
     game->setClickState(2);
+}
+
+// Zoom. The zoomed size goes to the board alone: the settings keep theirs.
+
+void MainWindow::createViewMenu()
+{
+    zoom = new boardZoom(this);
+    zoom->setStoredSize(display.fieldSize);
+    connect(zoom, &boardZoom::changed, this, [this] { showZoomedBoard(); });
+    boardView->viewport()->installEventFilter(zoom);
+
+    viewMenu = new QMenu(tr("&View"), this);
+    menuBar()->insertMenu(helpMenu->menuAction(), viewMenu);
+    zoomInAction = new QAction(tr("Zoom &in"), this);
+    zoomInAction->setObjectName(QStringLiteral("zoomInAction"));
+    // Ctrl and "=", the "+" key's own without Shift, as well.
+    zoomInAction->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(zoomInAction, &QAction::triggered, zoom, &boardZoom::zoomIn);
+    viewMenu->addAction(zoomInAction);
+    zoomOutAction = new QAction(tr("Zoom &out"), this);
+    zoomOutAction->setObjectName(QStringLiteral("zoomOutAction"));
+    zoomOutAction->setShortcut(QKeySequence(QKeySequence::ZoomOut));
+    connect(zoomOutAction, &QAction::triggered, zoom, &boardZoom::zoomOut);
+    viewMenu->addAction(zoomOutAction);
+    actualSizeAction = new QAction(tr("&Actual size"), this);
+    actualSizeAction->setObjectName(QStringLiteral("actualSizeAction"));
+    actualSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(actualSizeAction, &QAction::triggered, zoom, &boardZoom::actualSize);
+    viewMenu->addAction(actualSizeAction);
+    showZoomState();
+}
+
+void MainWindow::showZoomedBoard()
+{
+    displaySettings shown = display;
+    shown.fieldSize = zoom->size();
+    game->setColors(shown);
+    showZoomState();
+    fitToContent();
+}
+
+// Only what a board can do is offered; before the first game, nothing.
+void MainWindow::showZoomState()
+{
+    const bool board = game->isRunning() || game->cellAt(0, 0);
+    zoomInAction->setEnabled(board && zoom->canZoomIn());
+    zoomOutAction->setEnabled(board && zoom->canZoomOut());
+    actualSizeAction->setEnabled(board && zoom->size() != zoom->storedSize());
+}
+
+// Called with the new board built and not yet shown. The room is the
+// screen's free area less the window's frame and everything around the
+// board; the cells take what the clues leave of it.
+void MainWindow::fitNewBoard()
+{
+    int side = zoom->storedSize();
+    if (game->puzzleCode().isEmpty()) {
+        // What the window has around the view now, it keeps.
+        const QSize around = size() - boardView->size();
+        const QSize room = screen()->availableGeometry().size() - (frameGeometry().size() - this->size()) - around;
+        const QSize clues = game->boardSize(0);
+        side = std::min(zoom->fittingSize(game->columns(), clues.width(), room.width()),
+                        zoom->fittingSize(game->rows(), clues.height(), room.height()));
+    }
+    // The board was built at the zoom's last size. Blocked: the caller
+    // shows the board and fits the window.
+    if (side != zoom->size()) {
+        const QSignalBlocker quiet(zoom);
+        zoom->setSize(side);
+        displaySettings shown = display;
+        shown.fieldSize = side;
+        game->setColors(shown);
+    }
+    showZoomState();
 }

@@ -19,6 +19,7 @@ class QProgressDialog;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
+class boardZoom;
 class nonobutton_base;
 class nonogame;
 
@@ -96,6 +97,16 @@ private:
     void savePuzzleFileAt(const QString &path);
     // The dialog that offers to cancel the session's search.
     void showSearch();
+
+    // Zoom: the View menu between Game and Help, and the cell size of the
+    // running board.
+    void createViewMenu();
+    // The board at the zoom's size, the window fitted to it.
+    void showZoomedBoard();
+    // A new board starts at the stored cell size; a puzzle file's board
+    // that would not fit the screen at it starts smaller.
+    void fitNewBoard();
+    void showZoomState();
     static void warn(const QString &text);
     static QString helpPage();
 
@@ -124,6 +135,11 @@ private:
     QAction *saveFileAction = nullptr;
     QAction *unfinishedAction = nullptr;
     QAction *quitAction = nullptr;
+    QMenu *viewMenu = nullptr;
+    QAction *zoomInAction = nullptr;
+    QAction *zoomOutAction = nullptr;
+    QAction *actualSizeAction = nullptr;
+    boardZoom *zoom = nullptr;
     QMenu *helpMenu = nullptr;
     QAction *helpAction = nullptr;
     QAction *aboutAction = nullptr;

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QSignalMapper>
 
 #include <algorithm>
 
@@ -35,11 +34,14 @@ void makeOpaque(QLabel *label)
     label->setAutoFillBackground(true);
 }
 
+// Cells come in blocks of this many each way, with a spacer between.
+constexpr int blockSide = 5;
+
 // Grid index of a cell row or column: one clue line before it and a spacer
-// after every five cells.
+// after every block.
 int gridIndex(int line)
 {
-    return line + line / 5 + 1;
+    return line + line / blockSide + 1;
 }
 
 QString columnClueText(const cluelist &clues)
@@ -86,6 +88,14 @@ int boldNumberWidth(const QFont &font, const cluelist &clues)
     return widest;
 }
 
+// How far digits in bold, the weight a clue has while highlighted, reach
+// above the base line at most.
+int boldAscent(QFont font)
+{
+    font.setBold(true);
+    return QFontMetrics(font).ascent();
+}
+
 } // namespace
 
 nonogame::nonogame()
@@ -111,6 +121,13 @@ QGridLayout *nonogame::layout() const
     return grid;
 }
 
+nonobutton *nonogame::cellAt(int row, int column) const
+{
+    if (cellButtons.empty() || row < 0 || column < 0 || row >= model.rows() || column >= model.columns())
+        return nullptr;
+    return cellButtons.at(std::size_t(model.position(row, column)));
+}
+
 void nonogame::setColors(const displaySettings &colors)
 {
     solid = colors.solid;
@@ -127,8 +144,13 @@ void nonogame::setColors(const displaySettings &colors)
     refreshCells();
     if (greyChanged)
         showAllFinishedClues();
-    if (resized)
+    if (resized) {
         fixClueSizes();
+        // The blocks take their cells' new size at once, not from the event
+        // loop, so that the board's size is right for whoever asks next.
+        for (QWidget *block : cellBlocks)
+            block->layout()->activate();
+    }
 }
 
 void nonogame::setClickMode(int mode)
@@ -144,6 +166,31 @@ void nonogame::setClickState(int state)
 bool nonogame::isRunning() const
 {
     return model.isRunning();
+}
+
+int nonogame::columns() const
+{
+    return puzzle ? model.columns() : 0;
+}
+
+int nonogame::rows() const
+{
+    return puzzle ? model.rows() : 0;
+}
+
+// The clue labels have fixed sizes (fixClueSizes); a gap of two pixels
+// follows every block but the last.
+QSize nonogame::boardSize(int side) const
+{
+    if (!puzzle)
+        return QSize();
+    const int columns = model.columns();
+    const int rows = model.rows();
+    const QMargins margins = grid->contentsMargins();
+    return QSize(rowLabels.front()->maximumWidth() + columns * side + 2 * ((columns - 1) / blockSide)
+                     + margins.left() + margins.right(),
+                 columnLabels.front()->maximumHeight() + rows * side + 2 * ((rows - 1) / blockSide)
+                     + margins.top() + margins.bottom());
 }
 
 void nonogame::startGame(int columns, int rows)
@@ -579,14 +626,10 @@ void nonogame::clearBoard()
     for (auto *label : rowLabels)
         delete label;
     rowLabels.clear();
-    // The mappers go first: each forgets a cell that is deleted before it,
-    // a search through all its mappings per cell.
-    delete solidMapper;
-    delete dotMapper;
-    delete moveMapper;
-    solidMapper = dotMapper = moveMapper = nullptr;
-    for (auto *button : cellButtons)
-        delete button;
+    // A block takes its cells with it.
+    for (auto *block : cellBlocks)
+        delete block;
+    cellBlocks.clear();
     cellButtons.clear();
 }
 
@@ -615,52 +658,60 @@ void nonogame::buildBoard(std::unique_ptr<nonopuzzle> accepted)
         makeOpaque(label);
         columnLabels.push_back(label);
         label->setAlignment(Qt::AlignCenter | Qt::AlignBottom);
-        if (column > 0 && column % 5 == 0)
-            grid->setColumnMinimumWidth(column + column / 5, 2);
+        if (column > 0 && column % blockSide == 0)
+            grid->setColumnMinimumWidth(column + column / blockSide, 2);
         grid->addWidget(label, 0, gridIndex(column));
     }
 
-    int widest = 0;
     for (int row = 0; row < rows; ++row) {
         auto *label = new QLabel(rowClueText(rowClueLists->at(row)));
         makeOpaque(label);
         rowLabels.push_back(label);
-        widest = std::max(widest, label->sizeHint().width());
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (row > 0 && row % 5 == 0)
-            grid->setRowMinimumHeight(row + row / 5, 2);
+        if (row > 0 && row % blockSide == 0)
+            grid->setRowMinimumHeight(row + row / blockSide, 2);
         grid->addWidget(label, gridIndex(row), 0);
     }
-    // The widest clue gets a tenth more room than it asks for.
-    const int labelWidth = static_cast<int>(widest * 1.1);
-    for (auto *label : rowLabels)
-        label->setFixedWidth(labelWidth);
 
-    solidMapper = new QSignalMapper(this);
-    dotMapper = new QSignalMapper(this);
-    moveMapper = new QSignalMapper(this);
+    // The cells sit in blocks of five by five, each a widget of its own in
+    // the grid. Qt's repaint of a changed cell looks at every sibling
+    // stacked above it; with all cells in one widget a highlight on a
+    // 63 x 63 board went through thousands per cell and took tens of
+    // milliseconds.
+    std::vector<QGridLayout *> blocks;
+    const int blockColumns = (columns + blockSide - 1) / blockSide;
+    for (int top = 0; top < rows; top += blockSide) {
+        for (int left = 0; left < columns; left += blockSide) {
+            auto *block = new QWidget;
+            auto *blockGrid = new QGridLayout(block);
+            blockGrid->setSpacing(0);
+            blockGrid->setContentsMargins(0, 0, 0, 0);
+            blockGrid->setSizeConstraint(QLayout::SetFixedSize);
+            blocks.push_back(blockGrid);
+            cellBlocks.push_back(block);
+            grid->addWidget(block, gridIndex(top), gridIndex(left), std::min(blockSide, rows - top),
+                            std::min(blockSide, columns - left), Qt::AlignLeft | Qt::AlignTop);
+        }
+    }
 
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const int position = model.position(row, column);
-            auto *button = new nonobutton(nullptr, &strokeButton, &strokeStart);
+            QGridLayout *blockGrid = blocks[std::size_t(row / blockSide * blockColumns + column / blockSide)];
+            auto *button = new nonobutton(blockGrid->parentWidget(), &strokeButton, &strokeStart);
             cellButtons.push_back(button);
             button->setSize(fieldSize);
             button->setColor(undecided, QString());
-            connect(button, SIGNAL(solid()), solidMapper, SLOT(map()));
-            connect(button, SIGNAL(dot()), dotMapper, SLOT(map()));
-            connect(button, SIGNAL(mousemove()), moveMapper, SLOT(map()));
+            // Each cell's signals carry its position. A signal mapper looked
+            // its sender up among every cell's connections, at each move.
+            connect(button, &nonobutton::solid, this, [this, position] { leftClicked(position); });
+            connect(button, &nonobutton::dot, this, [this, position] { rightClicked(position); });
+            connect(button, &nonobutton::mousemove, this, [this, position] { mouseMoved(position); });
             connect(button, SIGNAL(released()), this, SLOT(checkSolution()));
-            solidMapper->setMapping(button, position);
-            dotMapper->setMapping(button, position);
-            moveMapper->setMapping(button, position);
-            grid->addWidget(button, gridIndex(row), gridIndex(column));
+            blockGrid->addWidget(button, row % blockSide, column % blockSide);
         }
     }
 
-    connect(solidMapper, SIGNAL(mappedInt(int)), this, SLOT(leftClicked(int)));
-    connect(dotMapper, SIGNAL(mappedInt(int)), this, SLOT(rightClicked(int)));
-    connect(moveMapper, SIGNAL(mappedInt(int)), this, SLOT(mouseMoved(int)));
 
     fixClueSizes();
     if (greyFinished)
@@ -672,8 +723,8 @@ void nonogame::buildBoard(std::unique_ptr<nonopuzzle> accepted)
             label->show();
         for (auto *label : rowLabels)
             label->show();
-        for (auto *button : cellButtons)
-            button->show();
+        for (auto *block : cellBlocks)
+            block->show();
     }
     if (hostLayout) {
         hostLayout->setEnabled(true);
@@ -708,8 +759,32 @@ void nonogame::fixClueSizes()
     }
     for (auto *label : columnLabels)
         label->setFixedSize(fieldSize, headerHeight);
+
+    // A row clue is as high as a cell, since a block of cells spans five
+    // rows exactly. The line's spacing below the digits may be cut off;
+    // where the digits in bold would not fit with a pixel to spare above
+    // and below, the row clues' font shrinks until they do. The widest clue
+    // gets a tenth more room than it asks for.
+    QFont rowFont = boardFont;
+    for (int pixels = QFontInfo(rowFont).pixelSize(); boldAscent(rowFont) > fieldSize - 2 && pixels > 6;)
+        rowFont.setPixelSize(--pixels);
+    if (rowFont == boardFont)
+        rowFont = QFont();
+    // Measured on a plain label of the clue's text: a shown clue may be
+    // rich text with finished numbers.
+    QLabel measure;
+    measure.setFont(rowFont);
+    int widest = 0;
+    for (std::size_t row = 0; row < rowLabels.size(); ++row) {
+        QFont font = rowFont;
+        font.setBold(rowLabels[row]->font().bold());
+        rowLabels[row]->setFont(font);
+        measure.setText(rowClueText((*rowClueLists)[row]));
+        widest = std::max(widest, measure.sizeHint().width());
+    }
+    const int labelWidth = static_cast<int>(widest * 1.1);
     for (auto *label : rowLabels)
-        label->setFixedHeight(std::max(fieldSize, label->sizeHint().height()));
+        label->setFixedSize(labelWidth, fieldSize);
 }
 
 // Deleting a widget also takes it out of the grid, so after clearBoard this

@@ -16,7 +16,6 @@
 
 class QGridLayout;
 class QLabel;
-class QSignalMapper;
 class nonobutton;
 class nonopuzzle;
 
@@ -33,12 +32,23 @@ public:
     nonogame();
     ~nonogame() override;
 
-    // The grid that holds labels and cells; the caller places it once.
+    // The grid that holds the clue labels and the cells' blocks of five by
+    // five; the caller places it once.
     QGridLayout *layout() const;
+    // The cell at row and column of the board, or null outside it or
+    // before the first game.
+    nonobutton *cellAt(int row, int column) const;
     void setColors(const displaySettings &colors);
     void setClickMode(int mode);
     void setClickState(int state);
     bool isRunning() const;
+    // The current board's size; 0 before the first game.
+    int columns() const;
+    int rows() const;
+    // The room the board takes with cells of side pixels and its clues as
+    // they are now (smaller cells may shrink them): of side 0, what the
+    // clues and the gaps between blocks take.
+    QSize boardSize(int side) const;
 
     // Tears the current game down and builds a new one.
     // Precondition: 3 <= columns, rows <= 30.
@@ -130,9 +140,6 @@ private:
     void showOutline(int position);
 
     QPointer<QGridLayout> grid; // also owned by the layout it is placed in
-    QSignalMapper *solidMapper = nullptr;
-    QSignalMapper *dotMapper = nullptr;
-    QSignalMapper *moveMapper = nullptr;
     QColor solid, blank, undecided, hintSolid, hintBlank;
     int fieldSize = 20;
     bool greyFinished = false;
@@ -148,6 +155,8 @@ private:
     const cluetable *columnClueLists = nullptr;
     const cluetable *rowClueLists = nullptr;
     std::vector<nonobutton *> cellButtons;
+    // The widgets that hold the cells, block by block; they own them.
+    std::vector<QWidget *> cellBlocks;
     int cursorPosition = -1; // -1 until the first key
     bool cursorShown = true;
     bool keyStrokeOpen = false;

@@ -63,7 +63,7 @@ struct boardWindow
 
     QWidget *cell(int row, int column) const
     {
-        return game.layout()->itemAtPosition(row + row / 5 + 1, column + column / 5 + 1)->widget();
+        return game.cellAt(row, column);
     }
 
     QPoint centre(int row, int column) const

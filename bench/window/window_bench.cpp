@@ -11,6 +11,8 @@
 //     ./build/bench/window/window_bench
 
 #include "mainwindow.h"
+#include "nonfile.h"
+#include "nonopuzzle.h"
 #include "randomsource.h"
 #include "xdriver.h"
 
@@ -22,13 +24,17 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
@@ -171,14 +177,67 @@ struct gameWindow
     MainWindow window;
     int size;
 
+    // New games through the dimensions dialog up to its largest size,
+    // puzzle files beyond.
     explicit gameWindow(int size) : size(size)
     {
         window.move(0, 0);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("window not exposed");
-        newGame(nullptr);
+        if (size <= 30)
+            newGame(nullptr);
+        else
+            openFile(nullptr);
     }
+
+    // Opens a size x size clue file with its goal, so that no search
+    // precedes the board; startClock, when given, is started as the file
+    // dialog accepts. Returns once the board is on screen.
+    void openFile(QElapsedTimer *startClock)
+    {
+        if (!puzzleFolder.isValid())
+            qFatal("no temporary folder");
+        const QString path = puzzleFolder.filePath(QStringLiteral("large.non"));
+        if (!QFile::exists(path))
+            writePuzzleFile(path);
+        if (cell(0, 0))
+            answerOk();
+        action(QStringLiteral("openFileAction"))->trigger();
+        QFileDialog *dialog = nullptr;
+        for (QFileDialog *shown : window.findChildren<QFileDialog *>())
+            if (shown->isVisible())
+                dialog = shown;
+        if (!dialog)
+            qFatal("no file dialog");
+        dialog->selectFile(path);
+        if (startClock)
+            startClock->start();
+        QMetaObject::invokeMethod(dialog, "accept");
+        // A board larger than the window shows its top left cell at least;
+        // the window's visible cells go out in one repaint.
+        clock()->watch(cell(0, 0));
+        QApplication::processEvents();
+        if (!clock()->waitForRepaint())
+            qFatal("board never painted");
+    }
+
+    // A generated grid of this size, its clues and goal.
+    void writePuzzleFile(const QString &path) const
+    {
+        randomsource::shared().seed(7);
+        const nonopuzzle puzzle(size, size);
+        nonfile file;
+        file.columnClues = puzzle.columnClues();
+        file.rowClues = puzzle.rowClues();
+        file.goal = puzzle.solution();
+        QFile out(path);
+        const std::string text = writeNonFile(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), qint64(text.size())) != qint64(text.size()))
+            qFatal("cannot write the puzzle file");
+    }
+
+    QTemporaryDir puzzleFolder;
 
     // Starts a game through the menu; startClock, when given, is started as
     // the dimensions dialog's OK is clicked. Returns once the board is on screen.
@@ -208,17 +267,21 @@ struct gameWindow
 
     QGridLayout *board() const
     {
+        // The board's grid holds the clue labels; a block's holds cells only.
         for (QGridLayout *grid : window.findChildren<QGridLayout *>())
-            if (grid->columnCount() > 1)
+            if (grid->columnCount() > 1 && grid->itemAtPosition(0, 1) && qobject_cast<QLabel *>(grid->itemAtPosition(0, 1)->widget()))
                 return grid;
         return nullptr;
     }
 
+    // Cells sit in blocks of five by five, each block an item of the board's grid.
     QWidget *cell(int row, int column) const
     {
         QGridLayout *grid = board();
         QLayoutItem *item = grid ? grid->itemAtPosition(row + row / 5 + 1, column + column / 5 + 1) : nullptr;
-        return item ? item->widget() : nullptr;
+        auto *block = item && item->widget() ? qobject_cast<QGridLayout *>(item->widget()->layout()) : nullptr;
+        QLayoutItem *cellItem = block ? block->itemAtPosition(row % 5, column % 5) : nullptr;
+        return cellItem ? cellItem->widget() : nullptr;
     }
 
     QPoint cellCentre(int row, int column) const
@@ -279,6 +342,18 @@ void newGame(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         game.newGame(&timer);
+        stopAtScreen(state, timer);
+    }
+}
+
+// A 63 x 63 puzzle file (the largest a file may hold) from the file
+// dialog's accept to the board's last cell on screen.
+void openLargeFile(benchmark::State &state)
+{
+    gameWindow game(int(state.range(0)));
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        game.openFile(&timer);
         stopAtScreen(state, timer);
     }
 }
@@ -408,16 +483,17 @@ void sizes(benchmark::internal::Benchmark *benchmark)
 }
 
 BENCHMARK(newGame)->Apply(sizes)->Iterations(10);
+BENCHMARK(openLargeFile)->ArgName("size")->Arg(63)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(hover)
     ->ArgNames({"size", "step"})
-    ->ArgsProduct({{5, 15, 30}, {1, 0}})
+    ->ArgsProduct({{5, 15, 30, 63}, {1, 0}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(40);
 BENCHMARK(toggleSolution)->Apply(sizes)->Iterations(20);
 BENCHMARK(restart)->Apply(sizes)->Iterations(10);
 BENCHMARK(colourChange)->Apply(sizes)->Iterations(10);
-BENCHMARK(strokeRepaint)->Apply(sizes)->Iterations(3);
+BENCHMARK(strokeRepaint)->Apply(sizes)->Arg(63)->Iterations(3);
 
 } // namespace
 

@@ -222,9 +222,11 @@ void tst_mainwindow::firstStartState()
     QCOMPARE(window.windowTitle(), QString());
 
     const QList<QAction *> menus = window.menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
+    // The View menu stands between; the zoom tests look into it.
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(menus.at(0)->text(), QStringLiteral("&Game"));
-    QCOMPARE(menus.at(1)->text(), QStringLiteral("&Help"));
+    QCOMPARE(menus.at(1)->text(), QStringLiteral("&View"));
+    QCOMPARE(menus.at(2)->text(), QStringLiteral("&Help"));
     QStringList gameItems, helpItems;
     for (QAction *item : menus.at(0)->menu()->actions()) {
         // Only the later Hint has a shortcut.
@@ -234,7 +236,7 @@ void tst_mainwindow::firstStartState()
             QVERIFY(item->shortcut().isEmpty());
         gameItems << item->text();
     }
-    for (QAction *item : menus.at(1)->menu()->actions())
+    for (QAction *item : menus.at(2)->menu()->actions())
         helpItems << item->text();
     QCOMPARE(gameItems, QStringList({"&New game", "&Restart game", "&Settings", "&Hint", "&Copy puzzle code",
                                      "&Open puzzle code...", "Con&tinue last game", "Open puzzle &file...",

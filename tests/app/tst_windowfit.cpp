@@ -4,21 +4,26 @@
 // and the player reaches every cell, scrolling with the wheel to the last
 // one and marking it with a click. The pointer comes from xdotool.
 
+#include "boardzoom.h"
 #include "dimensiondialog.h"
 #include "gamefolders.h"
 #include "mainwindow.h"
 #include "modalwatch.h"
+#include "nonfile.h"
 #include "nonobutton.h"
+#include "nonopuzzle.h"
 #include "randomsource.h"
 #include "xdriver.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -31,10 +36,12 @@ private slots:
     void initTestCase();
     void largeBoardScrollsInAWindowOnTheScreen_data();
     void largeBoardScrollsInAWindowOnTheScreen();
+    void largestFileFitsAndZoomsByTheWheel();
 
 private:
     static QRect serverGeometry(const QWidget &window);
     static bool wheelUntil(QScrollBar *bar, int button);
+    static nonobutton *lastCell(const QList<nonobutton *> &cells);
 
     QTemporaryDir configHome;
 };
@@ -46,6 +53,17 @@ void tst_windowfit::initTestCase()
     QVERIFY(configHome.isValid());
     useGameFoldersIn(configHome.path());
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+}
+
+// The bottom right cell. Cells sit in blocks, so they are compared by
+// their place in the window.
+nonobutton *tst_windowfit::lastCell(const QList<nonobutton *> &cells)
+{
+    return *std::max_element(cells.cbegin(), cells.cend(), [](QWidget *a, QWidget *b) {
+        const QPoint pa = a->mapTo(a->window(), QPoint());
+        const QPoint pb = b->mapTo(b->window(), QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
 }
 
 // The window's place and size as the X server has them.
@@ -118,9 +136,7 @@ void tst_windowfit::largeBoardScrollsInAWindowOnTheScreen()
                                         : view->widget()->sizeHint().width() <= view->viewport()->width()));
 
     // The last cell, out of sight at first, comes into sight with the wheel.
-    nonobutton *last = *std::max_element(cells.cbegin(), cells.cend(), [](QWidget *a, QWidget *b) {
-        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
-    });
+    nonobutton *last = lastCell(cells);
     QWidget *viewport = view->viewport();
     const auto inSight = [&] {
         return viewport->rect().contains(QRect(last->mapTo(viewport, QPoint()), last->size()));
@@ -147,6 +163,78 @@ void tst_windowfit::largeBoardScrollsInAWindowOnTheScreen()
         return (pixel & 0xffffff) == (solid.rgb() & 0xffffff) || (pixel & 0xffffff) == (solid.darker(108).rgb() & 0xffffff);
     };
     QTRY_VERIFY(shown());
+}
+
+// A 63 x 63 puzzle file opens with cells that fit the screen where they
+// can, never below the smallest size, and the window stays on the screen;
+// Ctrl with the real wheel over a cell zooms in, the plain wheel scrolls,
+// and the far corner, scrolled to, takes a click.
+void tst_windowfit::largestFileFitsAndZoomsByTheWheel()
+{
+    QSettings().setValue(QStringLiteral("field size"), 20);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("large.non"));
+    {
+        randomsource::shared().seed(63);
+        const nonopuzzle puzzle(63, 63);
+        nonfile file;
+        file.columnClues = puzzle.columnClues();
+        file.rowClues = puzzle.rowClues();
+        file.goal = puzzle.solution();
+        const std::string text = writeNonFile(file);
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(text.data(), qint64(text.size())), qint64(text.size()));
+    }
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QAction *>(QStringLiteral("openFileAction"))->trigger();
+    QFileDialog *dialog = nullptr;
+    for (QFileDialog *shown : window.findChildren<QFileDialog *>())
+        if (shown->isVisible())
+            dialog = shown;
+    QVERIFY(dialog);
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+    QTRY_COMPARE(window.findChildren<nonobutton *>().size(), 63 * 63);
+    QList<nonobutton *> cells = window.findChildren<nonobutton *>();
+    const auto side = [&] { return cells.first()->width(); };
+    QVERIFY2(side() >= boardZoom::smallestCell && side() < 20, qPrintable(QString::number(side())));
+
+    const QRect screen = window.screen()->availableGeometry();
+    QTRY_VERIFY(screen.contains(serverGeometry(window)));
+    auto *view = window.findChild<QScrollArea *>(QStringLiteral("boardView"));
+    QWidget *viewport = view->viewport();
+    QTRY_VERIFY(viewport->isVisible());
+
+    // Ctrl and the wheel up over a cell zoom in by a step.
+    const int fitted = side();
+    QWidget *first = cells.first();
+    xdriver::movePointer(first->mapToGlobal(first->rect().center()));
+    xdriver::xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl")});
+    xdriver::click(4);
+    xdriver::xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl")});
+    QTRY_VERIFY(side() > fitted);
+    QTRY_VERIFY(screen.contains(serverGeometry(window)));
+
+    // The far corner comes into sight with the wheel and takes a click.
+    nonobutton *last = lastCell(cells);
+    xdriver::movePointer(viewport->mapToGlobal(viewport->rect().center()));
+    QScrollBar *down = view->verticalScrollBar();
+    QScrollBar *across = view->horizontalScrollBar();
+    if (down->isVisible())
+        QVERIFY(wheelUntil(down, 5));
+    if (across->isVisible())
+        QVERIFY(wheelUntil(across, 7));
+    QTRY_VERIFY(viewport->rect().contains(QRect(last->mapTo(viewport, QPoint()), last->size())));
+    const QPoint centre = last->mapToGlobal(last->rect().center());
+    QCOMPARE(QApplication::widgetAt(centre), last);
+    xdriver::movePointer(centre);
+    xdriver::click(1);
+    auto *undoButton = window.findChild<QPushButton *>(QStringLiteral("undoButton"));
+    QTRY_VERIFY(undoButton->isEnabled());
 }
 
 QTEST_MAIN(tst_windowfit)

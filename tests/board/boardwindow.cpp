@@ -58,10 +58,19 @@ std::vector<linemask> boardwindow::startSeeded(int columns, int rows, unsigned s
     return solution;
 }
 
+void boardwindow::startOn(int columns, const std::vector<linemask> &grid)
+{
+    game.startPuzzle(std::make_unique<nonopuzzle>(columns, grid), std::string());
+    this->columns = columns;
+    rows = int(grid.size());
+    show();
+    if (!QTest::qWaitForWindowExposed(this))
+        qFatal("board window not exposed");
+}
+
 nonobutton *boardwindow::cell(int row, int column) const
 {
-    auto *item = game.layout()->itemAtPosition(gridIndex(row), gridIndex(column));
-    return item ? qobject_cast<nonobutton *>(item->widget()) : nullptr;
+    return game.cellAt(row, column);
 }
 
 QLabel *boardwindow::columnLabel(int column) const

@@ -33,6 +33,9 @@ public:
     // Starts a game on a puzzle drawn from seed and returns that puzzle's
     // solution rows. Shows the window and waits until it is exposed.
     std::vector<linemask> startSeeded(int columns, int rows, unsigned seed);
+    // Starts a game on grid, of any size the board takes, and shows the
+    // window as startSeeded does.
+    void startOn(int columns, const std::vector<linemask> &grid);
 
     // Precondition for the cell and label accessors: a game of this size runs.
     nonobutton *cell(int row, int column) const;

@@ -63,6 +63,8 @@ private slots:
     void boardOutlivesItsWindow();
     void boardsComeAndGoWithAFocusedCell_data();
     void boardsComeAndGoWithAFocusedCell();
+    void smallestAndLargestBoardsPlay_data();
+    void smallestAndLargestBoardsPlay();
 
 private:
     // Marks every solid cell of the solution by single presses.
@@ -149,8 +151,19 @@ void tst_nonogame::gridGeometry()
         ++cellRow;
     }
     QCOMPARE(cellRow, rows);
-    QVERIFY(qobject_cast<nonobutton *>(grid->itemAtPosition(lastRow, lastColumn)->widget()));
-    QCOMPARE(grid->count(), columns + rows + columns * rows);
+    // The cells come in blocks of five by five, each block one item that
+    // spans its rows and columns.
+    const int blocks = ((columns + 4) / 5) * ((rows + 4) / 5);
+    QCOMPARE(grid->count(), columns + rows + blocks);
+    const QWidget *lastBlock = grid->itemAtPosition(lastRow, lastColumn)->widget();
+    QVERIFY(lastBlock);
+    QCOMPARE(lastBlock->findChildren<nonobutton *>().size(), (columns % 5 ? columns % 5 : 5) * (rows % 5 ? rows % 5 : 5));
+    QCOMPARE(game.cellAt(rows - 1, columns - 1)->parentWidget(), lastBlock);
+    QCOMPARE(game.cellAt(rows - 1, columns - 1)->geometry().bottomRight(), lastBlock->rect().bottomRight());
+    int cellsInGrid = 0;
+    for (int i = 0; i < grid->count(); ++i)
+        cellsInGrid += grid->itemAt(i)->widget()->findChildren<nonobutton *>().size();
+    QCOMPARE(cellsInGrid, columns * rows);
 
     // Each spacer is a 2-pixel gap between blocks of five cells.
     for (const int g : spacerColumns)
@@ -858,4 +871,101 @@ void tst_nonogame::boardsComeAndGoWithAFocusedCell()
 }
 
 QTEST_MAIN(tst_nonogame)
+// A grid of columns x rows from a pattern of rows ("#" solid, "."
+// blank) repeated down and across.
+static std::vector<linemask> patternGrid(int columns, int rows, const QStringList &pattern)
+{
+    std::vector<linemask> grid;
+    for (int row = 0; row < rows; ++row) {
+        const QString &line = pattern.at(row % pattern.size());
+        linemask mask = 0;
+        for (int column = 0; column < columns; ++column)
+            if (line.at(column % line.size()) == QLatin1Char('#'))
+                mask |= linemask(1) << (columns - 1 - column);
+        grid.push_back(mask);
+    }
+    return grid;
+}
+
+void tst_nonogame::smallestAndLargestBoardsPlay_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("pattern");
+    // The one cell of a 1 x 1 board is solid: marking it solves the puzzle.
+    QTest::newRow("1 x 1") << 1 << 1 << QStringList{"#"};
+    QTest::newRow("63 x 63") << 63 << 63 << QStringList{"##.#.###", ".##..#.#", "#..###.."};
+    QTest::newRow("63 x 2") << 63 << 2 << QStringList{"#.##..#", ".#.#"};
+    QTest::newRow("1 x 63") << 1 << 63 << QStringList{"#", ".", "#", "#"};
+}
+
+// Keys, a click, undo, redo, a hint, a stroke and a kept game brought back,
+// at the far corner of the board as at the near one.
+void tst_nonogame::smallestAndLargestBoardsPlay()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QStringList, pattern);
+    const std::vector<linemask> grid = patternGrid(columns, rows, pattern);
+    nonogame game;
+    boardwindow window(game);
+    window.startOn(columns, grid);
+    QCOMPARE(game.columns(), columns);
+    QCOMPARE(game.rows(), rows);
+    QVERIFY(game.cellAt(rows - 1, columns - 1));
+    QVERIFY(!game.cellAt(rows, 0));
+    QVERIFY(!game.cellAt(0, columns));
+    const auto state = [&](int row, int column) {
+        return QChar(window.states().split(QLatin1Char('/')).at(row).at(column));
+    };
+    const int lastRow = rows - 1;
+    const int lastColumn = columns - 1;
+    const bool lastSolid = grid[std::size_t(lastRow)] & 1;
+
+    // The cursor to the top left and X there; then undo and redo.
+    game.moveCursor(0, 0, false);
+    game.moveCursor(-rows, -columns, false);
+    game.markCursor(paintButton::right, false);
+    QCOMPARE(state(0, 0), QLatin1Char('X'));
+    game.undo();
+    QCOMPARE(state(0, 0), QLatin1Char('-'));
+    game.redo();
+    QCOMPARE(state(0, 0), QLatin1Char('X'));
+    game.undo();
+
+    // The far corner by the keys and by a click.
+    game.moveCursor(rows, columns, false);
+    game.markCursor(paintButton::right, false);
+    QCOMPARE(state(lastRow, lastColumn), QLatin1Char('X'));
+    QSignalSpy solved(&game, SIGNAL(solved()));
+    window.click(lastRow, lastColumn, lastSolid ? Qt::LeftButton : Qt::RightButton);
+    QCOMPARE(state(lastRow, lastColumn), lastSolid ? QLatin1Char('#') : QLatin1Char('-'));
+    if (columns * rows == 1) {
+        QCOMPARE(solved.count(), 1);
+        QVERIFY(!game.isRunning());
+        return;
+    }
+    QCOMPARE(solved.count(), 0);
+    QVERIFY(!game.showHint().isEmpty());
+
+    // A right stroke along the first row, as far as ten cells.
+    QVector<QPoint> strokeCells;
+    for (int column = 0; column < std::min(columns, 10); ++column)
+        strokeCells << QPoint(column, 0);
+    window.stroke(Qt::RightButton, strokeCells);
+    for (const QPoint &cell : strokeCells)
+        QCOMPARE(state(cell.y(), cell.x()), QLatin1Char('X'));
+
+    // Kept and brought back on a board of another size.
+    const QString before = window.states();
+    const savedgame saved = game.savedGame();
+    window.startSeeded(5, 5, 3);
+    QVERIFY(game.continueGame(saved));
+    window.startOn(columns, grid);
+    QVERIFY(game.continueGame(saved));
+    QCOMPARE(window.states(), before);
+    game.undo();
+    QCOMPARE(state(0, strokeCells.size() - 1), QLatin1Char('-'));
+}
+
 #include "tst_nonogame.moc"
