@@ -18,6 +18,7 @@ class QMenu;
 class QProgressDialog;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
 class nonobutton_base;
 class nonogame;
@@ -43,6 +44,8 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // The time played stands still while the window is inactive or minimised.
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void solved();
@@ -95,6 +98,20 @@ private:
     static void warn(const QString &text);
     static QString helpPage();
 
+    // Grades, the time played, the records and the puzzle of the day
+    // (mainwindowrecords.cpp).
+    // "Statistics" and "Puzzle of the day", before Quit.
+    void createRecordMenus();
+    // The grade and time beside the control row, hidden before the first
+    // game, and the result line below the board.
+    void createPlayInfo();
+    void syncClock();
+    void showPlayInfo();
+    void showTimePlayed();
+    void showResult();
+    void showStatistics();
+    void playDailyPuzzle();
+
     int defaultWidth = 20;
     int defaultHeight = 20;
     int clickMode = 0;
@@ -136,6 +153,15 @@ private:
     QLabel *hintLabel = nullptr; // made by the first hint
     QLabel *creditsLine = nullptr;
     QLabel *saveStatus = nullptr;
+
+    gradechoice difficulty = gradechoice::any;
+    QAction *statisticsAction = nullptr;
+    QAction *dailyAction = nullptr;
+    QLabel *gradeLabel = nullptr;
+    QLabel *timeLabel = nullptr;
+    QLabel *resultLine = nullptr;
+    QLabel *recordsStatus = nullptr;
+    QTimer *clockTick = nullptr;
 };
 
 #endif
