@@ -102,8 +102,7 @@ private:
     // (mainwindowrecords.cpp).
     // "Statistics" and "Puzzle of the day", before Quit.
     void createRecordMenus();
-    // The grade and time beside the control row, hidden before the first
-    // game, and the result line below the board.
+    // The line below the board with the grade, the time and the result.
     void createPlayInfo();
     void syncClock();
     void showPlayInfo();
@@ -157,6 +156,7 @@ private:
     gradechoice difficulty = gradechoice::any;
     QAction *statisticsAction = nullptr;
     QAction *dailyAction = nullptr;
+    QWidget *playInfo = nullptr;
     QLabel *gradeLabel = nullptr;
     QLabel *timeLabel = nullptr;
     QLabel *resultLine = nullptr;

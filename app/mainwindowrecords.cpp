@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -26,34 +25,43 @@ constexpr int clockTickMilliseconds = 250;
 
 void MainWindow::createRecordMenus()
 {
-    statisticsAction = new QAction(tr("S&tatistics"), this);
+    statisticsAction = new QAction(tr("Stat&istics"), this);
     statisticsAction->setObjectName(QStringLiteral("statisticsAction"));
     connect(statisticsAction, &QAction::triggered, this, [this] { showStatistics(); });
     gameMenu->insertAction(quitAction, statisticsAction);
-    dailyAction = new QAction(tr("Puzzle of the &day"), this);
+    dailyAction = new QAction(tr("Pu&zzle of the day"), this);
     dailyAction->setObjectName(QStringLiteral("dailyAction"));
     connect(dailyAction, &QAction::triggered, this, [this] { playDailyPuzzle(); });
     gameMenu->insertAction(quitAction, dailyAction);
 }
 
+// One line below the board, hidden and taking no room before the first
+// game. It asks for no width of its own, so that the window is as wide as
+// it always was.
 void MainWindow::createPlayInfo()
 {
-    gradeLabel = new QLabel(this);
+    playInfo = new QWidget(this);
+    playInfo->setObjectName(QStringLiteral("playInfo"));
+    playInfo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *line = new QHBoxLayout(playInfo);
+    line->setContentsMargins(0, 0, 0, 0);
+    gradeLabel = new QLabel(playInfo);
     gradeLabel->setObjectName(QStringLiteral("gradeLabel"));
-    gradeLabel->hide();
-    timeLabel = new QLabel(this);
+    timeLabel = new QLabel(playInfo);
     timeLabel->setObjectName(QStringLiteral("timeLabel"));
-    timeLabel->hide();
-    controlLayout->addSpacerItem(new QSpacerItem(30, 0, QSizePolicy::Fixed, QSizePolicy::Ignored));
-    controlLayout->addWidget(gradeLabel);
-    controlLayout->addSpacerItem(new QSpacerItem(10, 0, QSizePolicy::Fixed, QSizePolicy::Ignored));
-    controlLayout->addWidget(timeLabel);
-
-    // Hidden, and taking no room, until a puzzle is solved.
-    resultLine = new QLabel(this);
+    // Hidden until a puzzle is solved.
+    resultLine = new QLabel(playInfo);
     resultLine->setObjectName(QStringLiteral("resultLine"));
     resultLine->hide();
-    mainLayout->insertWidget(mainLayout->indexOf(boardView) + 1, resultLine);
+    line->addWidget(gradeLabel);
+    line->addSpacing(10);
+    line->addWidget(timeLabel);
+    line->addSpacing(10);
+    line->addWidget(resultLine);
+    line->addStretch(1);
+    playInfo->hide();
+    mainLayout->addWidget(playInfo);
+
     recordsStatus = new QLabel(this);
     recordsStatus->setObjectName(QStringLiteral("recordsStatus"));
     recordsStatus->setWordWrap(true);
@@ -90,8 +98,7 @@ void MainWindow::showPlayInfo()
 {
     const std::optional<puzzlegrade> grade = session->grade();
     gradeLabel->setText(grade ? tr("Grade: %1").arg(recordtext::grade(*grade)) : tr("Grade: none"));
-    gradeLabel->show();
-    timeLabel->show();
+    playInfo->show();
     resultLine->hide();
     recordsStatus->hide();
     syncClock();

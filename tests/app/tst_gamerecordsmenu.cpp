@@ -120,8 +120,8 @@ void tst_gamerecordsmenu::newItemsComeBeforeQuit()
     QCOMPARE(names, QStringList({"newGameAction", "restartAction", "settingsAction", "hintAction", "copyCodeAction",
                                  "openCodeAction", "continueAction", "openFileAction", "saveFileAction",
                                  "unfinishedAction", "statisticsAction", "dailyAction", "quitAction"}));
-    QCOMPARE(child<QAction>(window, "statisticsAction")->text(), QStringLiteral("S&tatistics"));
-    QCOMPARE(child<QAction>(window, "dailyAction")->text(), QStringLiteral("Puzzle of the &day"));
+    QCOMPARE(child<QAction>(window, "statisticsAction")->text(), QStringLiteral("Stat&istics"));
+    QCOMPARE(child<QAction>(window, "dailyAction")->text(), QStringLiteral("Pu&zzle of the day"));
 }
 
 void tst_gamerecordsmenu::difficultyIsRemembered_data()
@@ -163,13 +163,13 @@ void tst_gamerecordsmenu::difficultyIsRemembered()
 void tst_gamerecordsmenu::playInfoShowsWithTheFirstGame()
 {
     MainWindow window;
-    auto *grade = child<QLabel>(window, "gradeLabel");
+    auto *line = child<QWidget>(window, "playInfo");
     auto *time = child<QLabel>(window, "timeLabel");
     auto *result = child<QLabel>(window, "resultLine");
-    QVERIFY(grade->isHidden());
-    QVERIFY(time->isHidden());
+    QVERIFY(line->isHidden());
     startGame(window, 5, 5);
-    QVERIFY(!grade->isHidden());
+    QVERIFY(!line->isHidden());
+    QVERIFY(!child<QLabel>(window, "gradeLabel")->isHidden());
     QVERIFY(!time->isHidden());
     QVERIFY2(time->text().startsWith(QStringLiteral("Time: 0:0")), qPrintable(time->text()));
     QVERIFY(result->isHidden());
