@@ -92,13 +92,13 @@ repeats=12
 sanitized_ctest -E "$repeated"
 sanitized_ctest -R "$repeated" --repeat until-fail:$repeats
 
-# Fuzzing for a bounded time, three targets side by side. The settings target
+# Fuzzing for a bounded time, in two waves of targets side by side. The settings target
 # writes a file per input, so its folder goes on a memory file system where
 # there is one. A failing input is left in build-fuzz/artifacts/; keep it in
 # tests/fuzz/regressions/<target>/ so that the normal tests replay it.
 CC=clang CXX=clang++ configure build-fuzz -DTALLYWEFT_FUZZ=ON
 cmake --build build-fuzz -j"$jobs" --target fuzz_linesolver fuzz_settings fuzz_nonfile fuzz_pbnxml fuzz_savedgame \
-    fuzz_records
+    fuzz_records fuzz_completesolver
 fuzz_tmp=/tmp
 [ -d /dev/shm ] && [ -w /dev/shm ] && fuzz_tmp=/dev/shm
 fuzz() {
@@ -117,10 +117,13 @@ fuzz linesolver &
 linesolver_fuzzer=$!
 fuzz nonfile -dict=tests/fuzz/nonfile.dict &
 nonfile_fuzzer=$!
+fuzz completesolver &
+completesolver_fuzzer=$!
 fuzz_status=0
 fuzz settings -dict=tests/fuzz/settings.dict || fuzz_status=1
 wait "$linesolver_fuzzer" || fuzz_status=1
 wait "$nonfile_fuzzer" || fuzz_status=1
+wait "$completesolver_fuzzer" || fuzz_status=1
 # The saved game's, the XML reader's and the records' targets after them,
 # for as long, side by side.
 fuzz pbnxml -dict=tests/fuzz/pbnxml.dict &
@@ -130,7 +133,7 @@ records_fuzzer=$!
 fuzz savedgame -dict=tests/fuzz/savedgame.dict || fuzz_status=1
 wait "$pbnxml_fuzzer" || fuzz_status=1
 wait "$records_fuzzer" || fuzz_status=1
-for target in linesolver settings nonfile pbnxml savedgame records; do
+for target in linesolver settings nonfile completesolver pbnxml savedgame records; do
     echo "fuzz_$target:"
     grep -E '^(Done|stat::number_of_executed_units)|ERROR|runtime error|failed|broke|disagrees' \
         "build-fuzz/fuzz_$target.log" || true

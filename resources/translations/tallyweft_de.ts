@@ -76,30 +76,6 @@
         <translation>Rätselcode:</translation>
     </message>
     <message>
-        <source>The last game could not be read. The file was kept aside, unchanged, beside %1.</source>
-        <translation>Das letzte Spiel konnte nicht gelesen werden. Die Datei wurde unverändert neben %1 beiseitegelegt.</translation>
-    </message>
-    <message>
-        <source>This is not a puzzle code. A code looks like 15x20-0884B9F-G.</source>
-        <translation>Das ist kein Rätselcode. Ein Code sieht so aus: 15x20-0884B9F-G.</translation>
-    </message>
-    <message>
-        <source>This puzzle code holds a character that no code has.</source>
-        <translation>Dieser Rätselcode enthält ein Zeichen, das in keinem Code vorkommt.</translation>
-    </message>
-    <message>
-        <source>This puzzle code names a size outside 3 to 30.</source>
-        <translation>Dieser Rätselcode nennt eine Größe außerhalb von 3 bis 30.</translation>
-    </message>
-    <message>
-        <source>This puzzle code has a typo: its last character does not match the rest.</source>
-        <translation>Dieser Rätselcode enthält einen Tippfehler: Sein letztes Zeichen passt nicht zum Rest.</translation>
-    </message>
-    <message>
-        <source>This puzzle code names no puzzle that this game makes.</source>
-        <translation>Dieser Rätselcode nennt kein Rätsel, das dieses Spiel erzeugt.</translation>
-    </message>
-    <message>
         <source>Restart game?</source>
         <translation>Spiel neu starten?</translation>
     </message>
@@ -110,14 +86,6 @@
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>&lt;h2&gt;What are nonograms?&lt;/h2&gt;&lt;p&gt;Nonograms are logic puzzles played on a rectangular grid of cells. Each cell is either coloured (a solid) or left&lt;br&gt;blank (an X). At the start every cell is empty, and your task is to find out which of the cells are coloured and which&lt;br&gt;are not, using nothing but the numbers printed beside the grid.&lt;/p&gt;&lt;p&gt;Every row and every column carries a clue: a series of numbers that tells how many solids the line holds and how&lt;br&gt;they are grouped. The clue (3 1 2) means, from left to right: a run of 3 consecutive solids, one or more blanks, a&lt;br&gt;single solid, more blanks, and a run of 2 consecutive solids. In a row of 10 cells, (-###-#--##) and (###-#-##--)&lt;br&gt;are two possible arrangements, where # is a solid and - a blank. Because the rows and the columns both have clues,&lt;br&gt;only one arrangement is correct, and the puzzle is to find it. A clue of 0 means that the line holds no solid at all.&lt;/p&gt;&lt;h2&gt;How to play&lt;/h2&gt;&lt;p&gt;Choose New game from the Game menu and enter the number of rows and columns of the field, from 3 to 30 each.&lt;br&gt;Generating the puzzle can take a few seconds for big ones; every puzzle can be solved by logic alone, without guessing.&lt;/p&gt;&lt;p&gt;All cells start blank. Click a cell to mark it solid; hold the button down and drag to mark larger areas in one stroke;&lt;br&gt;click a marked cell again to revert it. A right click (and drag) marks cells you know to be blank, shown by an X in&lt;br&gt;the cell: that is only a convenience and not needed for solving. In the click mode &quot;left click or tap&quot;, chosen in the&lt;br&gt;settings, the three coloured buttons above the puzzle choose what the left button paints. The row and the column under&lt;br&gt;the pointer are highlighted, and a thin gap after every fifth row and column helps with counting.&lt;/p&gt;&lt;p&gt;Every move is checked automatically, and you are told at once when the puzzle is solved. Undo and redo single cells with the arrow buttons, Ctrl+Z and Ctrl+Shift+Z.&lt;/p&gt;&lt;p&gt;The &quot;Show solution&quot; button shows the remaining solids in grey and possible mistakes (blanks marked as solids) in&lt;br&gt;red; pressing the button again hides the solution. Restart game clears all your marks, and Settings changes the&lt;br&gt;colours, the size of the cells, the click mode and the size that new games start with.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Was sind Nonogramme?&lt;/h2&gt;&lt;p&gt;Nonogramme sind Logikrätsel auf einem rechteckigen Gitter aus Zellen. Jede Zelle ist entweder gefüllt (farbig) oder&lt;br&gt;bleibt leer (ein X). Zu Beginn ist jede Zelle offen, und Ihre Aufgabe ist es herauszufinden, welche Zellen gefüllt&lt;br&gt;sind und welche nicht, allein mit Hilfe der Zahlen neben dem Gitter.&lt;/p&gt;&lt;p&gt;Jede Zeile und jede Spalte trägt eine Vorgabe: eine Folge von Zahlen, die angibt, wie viele gefüllte Zellen die Linie&lt;br&gt;enthält und wie sie gruppiert sind. Die Vorgabe (3 1 2) bedeutet von links nach rechts: ein Block aus 3 gefüllten&lt;br&gt;Zellen hintereinander, eine oder mehrere leere, eine einzelne gefüllte Zelle, weitere leere und ein Block aus 2&lt;br&gt;gefüllten Zellen hintereinander. In einer Zeile mit 10 Zellen sind (-###-#--##) und (###-#-##--) zwei mögliche&lt;br&gt;Anordnungen, wobei # eine gefüllte und - eine leere Zelle ist. Da die Zeilen wie die Spalten Vorgaben haben, ist nur&lt;br&gt;eine Anordnung richtig, und das Rätsel besteht darin, sie zu finden. Die Vorgabe 0 bedeutet, dass die Linie überhaupt&lt;br&gt;keine gefüllte Zelle enthält.&lt;/p&gt;&lt;h2&gt;So wird gespielt&lt;/h2&gt;&lt;p&gt;Wählen Sie „Neues Spiel“ im Menü „Spiel“ und geben Sie die Anzahl der Zeilen und Spalten des Feldes ein, jeweils von 3&lt;br&gt;bis 30. Das Erzeugen großer Rätsel kann einige Sekunden dauern; jedes Rätsel lässt sich allein durch Logik lösen, ohne&lt;br&gt;zu raten.&lt;/p&gt;&lt;p&gt;Alle Zellen sind zu Beginn offen. Klicken Sie auf eine Zelle, um sie zu füllen; halten Sie die Maustaste gedrückt und&lt;br&gt;ziehen Sie, um größere Bereiche in einem Zug zu markieren; ein erneuter Klick auf eine markierte Zelle nimmt die&lt;br&gt;Markierung zurück. Ein Rechtsklick (und Ziehen) markiert Zellen, von denen Sie wissen, dass sie leer sind, mit einem&lt;br&gt;X: Das ist nur eine Gedächtnisstütze und zum Lösen nicht nötig. Im Klickmodus „Linksklick oder Tippen“, der in den&lt;br&gt;Einstellungen gewählt wird, bestimmen die drei farbigen Knöpfe über dem Rätsel, was die linke Maustaste malt. Die&lt;br&gt;Zeile und die Spalte unter dem Mauszeiger werden hervorgehoben, und eine schmale Lücke nach jeder fünften Zeile und&lt;br&gt;Spalte hilft beim Zählen.&lt;/p&gt;&lt;p&gt;Jeder Zug wird automatisch geprüft, und Sie erfahren sofort, wenn das Rätsel gelöst ist. Einzelne Zellen nehmen Sie&lt;br&gt;mit den Pfeilknöpfen, Strg+Z und Strg+Umschalt+Z zurück und wiederholen sie.&lt;/p&gt;&lt;p&gt;Der Knopf „Lösung zeigen“ zeigt die noch fehlenden gefüllten Zellen in Grau und mögliche Fehler (als gefüllt markierte&lt;br&gt;leere Zellen) in Rot; ein weiterer Druck auf den Knopf verbirgt die Lösung wieder. „Spiel neu starten“ löscht alle&lt;br&gt;Ihre Markierungen, und „Einstellungen“ ändert die Farben, die Größe der Zellen, den Klickmodus und die Größe, mit der&lt;br&gt;neue Spiele beginnen.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h2&gt;Keyboard and hints&lt;/h2&gt;&lt;p&gt;The arrow keys move a frame over the cells. Space marks the framed cell as the left button would, X as the&lt;br&gt;right button would; hold Shift, press Space or X and move with the arrows to mark a whole stroke, which ends when&lt;br&gt;you let go of Shift. Hint (Ctrl+H, in the Game menu) shows where a next step can be found and why, or how many&lt;br&gt;marks are wrong; it changes no cell. &quot;Grey out finished clues&quot; in the settings strikes through the clue numbers&lt;br&gt;your marks have settled.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Tastatur und Hinweise&lt;/h2&gt;&lt;p&gt;Die Pfeiltasten bewegen einen Rahmen über die Zellen. Die Leertaste markiert die umrahmte Zelle wie die linke&lt;br&gt;Maustaste, X wie die rechte; halten Sie die Umschalttaste, drücken Sie Leertaste oder X und bewegen Sie den Rahmen mit&lt;br&gt;den Pfeiltasten, um einen ganzen Zug zu markieren, der endet, wenn Sie die Umschalttaste loslassen. „Hinweis“ (Strg+H,&lt;br&gt;im Menü „Spiel“) zeigt, wo sich ein nächster Schritt finden lässt und warum, oder wie viele Markierungen falsch sind;&lt;br&gt;er ändert keine Zelle. „Erledigte Vorgaben ausgrauen“ in den Einstellungen streicht die Zahlen der Vorgaben durch, die&lt;br&gt;Ihre Markierungen schon festlegen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About tallyweft</source>
@@ -152,26 +120,6 @@
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>%1 is not a puzzle this game can open: %2</source>
-        <translation>%1 ist kein Rätsel, das dieses Spiel öffnen kann: %2</translation>
-    </message>
-    <message>
-        <source>The board shows puzzles of %1 to %2 rows and columns; this one has %3 columns and %4 rows.</source>
-        <translation>Das Spielfeld zeigt Rätsel mit %1 bis %2 Zeilen und Spalten; dieses hat %3 Spalten und %4 Zeilen.</translation>
-    </message>
-    <message>
-        <source>This puzzle has no solution: no grid satisfies all of its clues.</source>
-        <translation>Dieses Rätsel hat keine Lösung: Kein Gitter erfüllt alle seine Vorgaben.</translation>
-    </message>
-    <message>
-        <source>This puzzle has more than one solution. Any grid that satisfies every clue solves it.</source>
-        <translation>Dieses Rätsel hat mehr als eine Lösung. Jedes Gitter, das alle Vorgaben erfüllt, löst es.</translation>
-    </message>
-    <message>
         <source>Solving the puzzle...</source>
         <translation>Das Rätsel wird gelöst...</translation>
     </message>
@@ -180,32 +128,82 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>The puzzle could not be saved to %1.</source>
-        <translation>Das Rätsel konnte nicht in %1 gespeichert werden.</translation>
+        <source>&amp;Unfinished games...</source>
+        <translation>&amp;Ungelöste Spiele...</translation>
+    </message>
+    <message>
+        <source>%1 – tallyweft</source>
+        <translation>%1 – tallyweft</translation>
+    </message>
+    <message>
+        <source>By %1</source>
+        <translation>Von %1</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dimensionDialog</name>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Puzzle dimensions</source>
+        <translation>Rätselgröße</translation>
+    </message>
+</context>
+<context>
+    <name>errortext</name>
+    <message>
+        <source>This is not a puzzle code. A code looks like 15x20-0884B9F-G.</source>
+        <translation>Das ist kein Rätselcode. Ein Code sieht so aus: 15x20-0884B9F-G.</translation>
+    </message>
+    <message>
+        <source>This puzzle code holds a character that no code has.</source>
+        <translation>Dieser Rätselcode enthält ein Zeichen, das in keinem Code vorkommt.</translation>
+    </message>
+    <message>
+        <source>This puzzle code names a size outside %1 to %2.</source>
+        <translation>Dieser Rätselcode nennt eine Größe außerhalb von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>This puzzle code has a typo: its last character does not match the rest.</source>
+        <translation>Dieser Rätselcode enthält einen Tippfehler: Sein letztes Zeichen passt nicht zum Rest.</translation>
+    </message>
+    <message>
+        <source>This puzzle code names no puzzle that this game makes.</source>
+        <translation>Dieser Rätselcode nennt kein Rätsel, das dieses Spiel erzeugt.</translation>
     </message>
     <message>
         <source>line %1: </source>
         <translation>Zeile %1: </translation>
     </message>
     <message>
-        <source>the file is larger than a clue file can be (64 KiB).</source>
-        <translation>die Datei ist größer, als eine Vorgabedatei sein kann (64 KiB).</translation>
+        <source>the file is larger than a puzzle file can be (%1 KiB).</source>
+        <translation>die Datei ist größer, als eine Rätseldatei sein kann (%1 KiB).</translation>
     </message>
     <message>
         <source>the line is too long.</source>
         <translation>die Zeile ist zu lang.</translation>
     </message>
     <message>
-        <source>the line is neither a keyword nor a clue.</source>
-        <translation>die Zeile ist weder ein Schlüsselwort noch eine Vorgabe.</translation>
+        <source>after rows or columns comes a number or nothing.</source>
+        <translation>nach rows oder columns folgt eine Zahl oder nichts.</translation>
     </message>
     <message>
         <source>this was given before.</source>
         <translation>dies wurde schon einmal angegeben.</translation>
     </message>
     <message>
-        <source>the size must be a number from 1 to 30.</source>
-        <translation>die Größe muss eine Zahl von 1 bis 30 sein.</translation>
+        <source>the size must be a number from %1 to %2.</source>
+        <translation>die Größe muss eine Zahl von %1 bis %2 sein.</translation>
     </message>
     <message>
         <source>the width is missing.</source>
@@ -232,8 +230,8 @@
         <translation>eine Vorgabe außerhalb eines Abschnitts oder eine zu viel.</translation>
     </message>
     <message>
-        <source>a clue holds something other than numbers and commas.</source>
-        <translation>eine Vorgabe enthält etwas anderes als Zahlen und Kommas.</translation>
+        <source>a clue holds something other than numbers, commas and spaces.</source>
+        <translation>eine Vorgabe enthält etwas anderes als Zahlen, Kommas und Leerzeichen.</translation>
     </message>
     <message>
         <source>a 0 beside other numbers.</source>
@@ -248,23 +246,71 @@
         <translation>die Zeilen und die Spalten haben verschieden viele gefüllte Zellen.</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Keeping and sharing puzzles&lt;/h2&gt;&lt;p&gt;The game on the board is kept on disk after every change: Continue last game, in the Game menu, brings it&lt;br&gt;back after the game was closed. Copy puzzle code puts a short code for the puzzle on the clipboard, and Open&lt;br&gt;puzzle code makes the same puzzle from it on any machine. Open puzzle file plays a puzzle from a .non clue file,&lt;br&gt;made by this game or another one, and Save puzzle file writes the current puzzle&apos;s clues to such a file.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Rätsel aufheben und teilen&lt;/h2&gt;&lt;p&gt;Das Spiel auf dem Feld wird nach jeder Änderung gespeichert: „Letztes Spiel fortsetzen“ im Menü „Spiel“&lt;br&gt;holt es zurück, nachdem das Spiel geschlossen wurde. „Rätselcode kopieren“ legt einen kurzen Code für das Rätsel in&lt;br&gt;die Zwischenablage, und „Rätselcode öffnen“ erzeugt daraus auf jedem Rechner dasselbe Rätsel. „Rätseldatei öffnen“&lt;br&gt;spielt ein Rätsel aus einer .non-Vorgabedatei, von diesem oder einem anderen Spiel, und „Rätseldatei speichern“&lt;br&gt;schreibt die Vorgaben des aktuellen Rätsels in eine solche Datei.&lt;/p&gt;</translation>
+        <source>the puzzle has several colours; this game plays black-and-white puzzles.</source>
+        <translation>das Rätsel hat mehrere Farben; dieses Spiel spielt Schwarz-Weiß-Rätsel.</translation>
+    </message>
+    <message>
+        <source>the solution given in the file does not have a cell for every square of the board.</source>
+        <translation>die Lösung in der Datei hat nicht für jedes Feld des Bretts eine Zelle.</translation>
+    </message>
+    <message>
+        <source>the solution given in the file does not match the clues.</source>
+        <translation>die Lösung in der Datei passt nicht zu den Vorgaben.</translation>
+    </message>
+    <message>
+        <source>the XML is malformed, or nests or repeats more than a puzzle file can.</source>
+        <translation>das XML ist fehlerhaft oder verschachtelt oder wiederholt mehr, als eine Rätseldatei kann.</translation>
+    </message>
+    <message>
+        <source>the puzzle is not a grid of squares; this game plays square-grid puzzles.</source>
+        <translation>das Rätsel ist kein Gitter aus Quadraten; dieses Spiel spielt Rätsel auf Quadratgittern.</translation>
+    </message>
+    <message>
+        <source>the file holds no puzzle.</source>
+        <translation>die Datei enthält kein Rätsel.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle this game can open: %2</source>
+        <translation>%1 ist kein Rätsel, das dieses Spiel öffnen kann: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: no grid satisfies all of its clues.</source>
+        <translation>Dieses Rätsel hat keine Lösung: Kein Gitter erfüllt alle seine Vorgaben.</translation>
+    </message>
+    <message>
+        <source>The last game could not be read. The file was kept aside, unchanged, beside %1.</source>
+        <translation>Das letzte Spiel konnte nicht gelesen werden. Die Datei wurde unverändert neben %1 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>There is no unfinished game to continue.</source>
+        <translation>Es gibt kein ungelöstes Spiel zum Fortsetzen.</translation>
+    </message>
+    <message>
+        <source>This game is being played in another window of tallyweft.</source>
+        <translation>Dieses Spiel wird in einem anderen Fenster von tallyweft gespielt.</translation>
+    </message>
+    <message>
+        <source>Your game is not being saved: %1 cannot be written (%2). The game tries again after every move.</source>
+        <translation>Ihr Spiel wird nicht gespeichert: %1 kann nicht geschrieben werden (%2). Das Spiel versucht es nach jedem Zug erneut.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1 (%2). They apply until the game ends.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden (%2). Sie gelten, bis das Spiel endet.</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be saved to %1 (%2).</source>
+        <translation>Das Rätsel konnte nicht in %1 gespeichert werden (%2).</translation>
     </message>
 </context>
 <context>
-    <name>dimensionDialog</name>
+    <name>gameSession</name>
     <message>
-        <source>Rows</source>
-        <translation>Zeilen</translation>
-    </message>
-    <message>
-        <source>Columns</source>
-        <translation>Spalten</translation>
-    </message>
-    <message>
-        <source>Puzzle dimensions</source>
-        <translation>Rätselgröße</translation>
+        <source>This puzzle has more than one solution. Any grid that satisfies every clue solves it.</source>
+        <translation>Dieses Rätsel hat mehr als eine Lösung. Jedes Gitter, das alle Vorgaben erfüllt, löst es.</translation>
     </message>
 </context>
 <context>
@@ -462,6 +508,87 @@
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>settingsFile</name>
+    <message>
+        <source>its folder %1 cannot be made</source>
+        <translation>ihr Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>settingsStore</name>
+    <message>
+        <source>it is not a file that can be read</source>
+        <translation>sie ist keine lesbare Datei</translation>
+    </message>
+    <message>
+        <source>it would grow larger than a settings file can be</source>
+        <translation>sie würde größer, als eine Einstellungsdatei sein kann</translation>
+    </message>
+    <message>
+        <source>its lines could not be made to hold the new settings</source>
+        <translation>ihre Zeilen konnten die neuen Einstellungen nicht aufnehmen</translation>
+    </message>
+    <message>
+        <source>its damaged original could not be kept</source>
+        <translation>ihr beschädigtes Original konnte nicht aufbewahrt werden</translation>
+    </message>
+</context>
+<context>
+    <name>unfinishedGamesDialog</name>
+    <message>
+        <source>Unfinished games</source>
+        <translation>Ungelöste Spiele</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove &amp;all</source>
+        <translation>&amp;Alle entfernen</translation>
+    </message>
+    <message>
+        <source>A puzzle from a file</source>
+        <translation>Ein Rätsel aus einer Datei</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Remove this game for good?</source>
+        <translation>Dieses Spiel endgültig entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove all %1 unfinished games for good?</source>
+        <translation>Alle %1 ungelösten Spiele endgültig entfernen?</translation>
     </message>
 </context>
 </TS>

@@ -76,30 +76,6 @@
         <translation>Código de puzle:</translation>
     </message>
     <message>
-        <source>The last game could not be read. The file was kept aside, unchanged, beside %1.</source>
-        <translation>No se pudo leer la última partida. El archivo se ha apartado, sin cambios, junto a %1.</translation>
-    </message>
-    <message>
-        <source>This is not a puzzle code. A code looks like 15x20-0884B9F-G.</source>
-        <translation>Esto no es un código de puzle. Un código tiene este aspecto: 15x20-0884B9F-G.</translation>
-    </message>
-    <message>
-        <source>This puzzle code holds a character that no code has.</source>
-        <translation>Este código de puzle contiene un carácter que ningún código tiene.</translation>
-    </message>
-    <message>
-        <source>This puzzle code names a size outside 3 to 30.</source>
-        <translation>Este código de puzle indica un tamaño fuera del rango de 3 a 30.</translation>
-    </message>
-    <message>
-        <source>This puzzle code has a typo: its last character does not match the rest.</source>
-        <translation>Este código de puzle tiene una errata: su último carácter no concuerda con el resto.</translation>
-    </message>
-    <message>
-        <source>This puzzle code names no puzzle that this game makes.</source>
-        <translation>Este código de puzle no corresponde a ningún puzle que cree este juego.</translation>
-    </message>
-    <message>
         <source>Restart game?</source>
         <translation>¿Reiniciar la partida?</translation>
     </message>
@@ -110,14 +86,6 @@
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>&lt;h2&gt;What are nonograms?&lt;/h2&gt;&lt;p&gt;Nonograms are logic puzzles played on a rectangular grid of cells. Each cell is either coloured (a solid) or left&lt;br&gt;blank (an X). At the start every cell is empty, and your task is to find out which of the cells are coloured and which&lt;br&gt;are not, using nothing but the numbers printed beside the grid.&lt;/p&gt;&lt;p&gt;Every row and every column carries a clue: a series of numbers that tells how many solids the line holds and how&lt;br&gt;they are grouped. The clue (3 1 2) means, from left to right: a run of 3 consecutive solids, one or more blanks, a&lt;br&gt;single solid, more blanks, and a run of 2 consecutive solids. In a row of 10 cells, (-###-#--##) and (###-#-##--)&lt;br&gt;are two possible arrangements, where # is a solid and - a blank. Because the rows and the columns both have clues,&lt;br&gt;only one arrangement is correct, and the puzzle is to find it. A clue of 0 means that the line holds no solid at all.&lt;/p&gt;&lt;h2&gt;How to play&lt;/h2&gt;&lt;p&gt;Choose New game from the Game menu and enter the number of rows and columns of the field, from 3 to 30 each.&lt;br&gt;Generating the puzzle can take a few seconds for big ones; every puzzle can be solved by logic alone, without guessing.&lt;/p&gt;&lt;p&gt;All cells start blank. Click a cell to mark it solid; hold the button down and drag to mark larger areas in one stroke;&lt;br&gt;click a marked cell again to revert it. A right click (and drag) marks cells you know to be blank, shown by an X in&lt;br&gt;the cell: that is only a convenience and not needed for solving. In the click mode &quot;left click or tap&quot;, chosen in the&lt;br&gt;settings, the three coloured buttons above the puzzle choose what the left button paints. The row and the column under&lt;br&gt;the pointer are highlighted, and a thin gap after every fifth row and column helps with counting.&lt;/p&gt;&lt;p&gt;Every move is checked automatically, and you are told at once when the puzzle is solved. Undo and redo single cells with the arrow buttons, Ctrl+Z and Ctrl+Shift+Z.&lt;/p&gt;&lt;p&gt;The &quot;Show solution&quot; button shows the remaining solids in grey and possible mistakes (blanks marked as solids) in&lt;br&gt;red; pressing the button again hides the solution. Restart game clears all your marks, and Settings changes the&lt;br&gt;colours, the size of the cells, the click mode and the size that new games start with.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;¿Qué son los nonogramas?&lt;/h2&gt;&lt;p&gt;Los nonogramas son puzles lógicos que se juegan en una cuadrícula rectangular de casillas. Cada casilla está rellena&lt;br&gt;(coloreada) o se deja en blanco (una X). Al principio todas las casillas están vacías, y tu tarea es averiguar qué&lt;br&gt;casillas están coloreadas y cuáles no, usando solo los números impresos junto a la cuadrícula.&lt;/p&gt;&lt;p&gt;Cada fila y cada columna lleva una serie: una sucesión de números que indica cuántas casillas rellenas contiene la&lt;br&gt;línea y cómo se agrupan. La serie (3 1 2) significa, de izquierda a derecha: un bloque de 3 casillas rellenas&lt;br&gt;seguidas, una o más en blanco, una sola casilla rellena, más casillas en blanco y un bloque de 2 casillas rellenas&lt;br&gt;seguidas. En una fila de 10 casillas, (-###-#--##) y (###-#-##--) son dos disposiciones posibles, donde # es una&lt;br&gt;casilla rellena y - una en blanco. Como tanto las filas como las columnas tienen series, solo una disposición es&lt;br&gt;correcta, y el puzle consiste en encontrarla. Una serie de 0 significa que la línea no contiene ninguna casilla&lt;br&gt;rellena.&lt;/p&gt;&lt;h2&gt;Cómo jugar&lt;/h2&gt;&lt;p&gt;Elige Nueva partida en el menú Juego e introduce el número de filas y de columnas del tablero, de 3 a 30 cada uno.&lt;br&gt;Generar un puzle grande puede tardar unos segundos; todo puzle se puede resolver solo con lógica, sin adivinar.&lt;/p&gt;&lt;p&gt;Todas las casillas empiezan en blanco. Haz clic en una casilla para rellenarla; mantén pulsado el botón y arrastra&lt;br&gt;para marcar zonas más grandes de un solo trazo; vuelve a hacer clic en una casilla marcada para deshacer la marca. Un&lt;br&gt;clic derecho (y arrastrar) marca las casillas que sabes que están en blanco, con una X en la casilla: es solo una&lt;br&gt;ayuda y no hace falta para resolver. En el modo de clic «clic izquierdo o toque», elegido en los ajustes, los tres&lt;br&gt;botones de colores sobre el puzle eligen lo que pinta el botón izquierdo. La fila y la columna bajo el puntero se&lt;br&gt;resaltan, y un pequeño hueco tras cada quinta fila y columna ayuda a contar.&lt;/p&gt;&lt;p&gt;Cada jugada se comprueba automáticamente, y se te avisa en cuanto el puzle está resuelto. Deshaz y rehaz casillas&lt;br&gt;sueltas con los botones de flecha, Control+Z y Control+Mayúsculas+Z.&lt;/p&gt;&lt;p&gt;El botón «Mostrar solución» muestra en gris las casillas rellenas que faltan y en rojo los posibles errores (casillas&lt;br&gt;en blanco marcadas como rellenas); al pulsar el botón de nuevo se oculta la solución. Reiniciar partida borra todas&lt;br&gt;tus marcas, y Ajustes cambia los colores, el tamaño de las casillas, el modo de clic y el tamaño con el que empiezan&lt;br&gt;las partidas nuevas.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h2&gt;Keyboard and hints&lt;/h2&gt;&lt;p&gt;The arrow keys move a frame over the cells. Space marks the framed cell as the left button would, X as the&lt;br&gt;right button would; hold Shift, press Space or X and move with the arrows to mark a whole stroke, which ends when&lt;br&gt;you let go of Shift. Hint (Ctrl+H, in the Game menu) shows where a next step can be found and why, or how many&lt;br&gt;marks are wrong; it changes no cell. &quot;Grey out finished clues&quot; in the settings strikes through the clue numbers&lt;br&gt;your marks have settled.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Teclado y pistas&lt;/h2&gt;&lt;p&gt;Las teclas de flecha mueven un marco sobre las casillas. Espacio marca la casilla enmarcada como lo haría el botón&lt;br&gt;izquierdo, X como lo haría el derecho; mantén pulsada Mayúsculas, pulsa Espacio o X y mueve el marco con las flechas&lt;br&gt;para marcar un trazo entero, que termina cuando sueltas Mayúsculas. Pista (Control+H, en el menú Juego) muestra dónde&lt;br&gt;se puede dar un siguiente paso y por qué, o cuántas marcas son incorrectas; no cambia ninguna casilla. «Atenuar las&lt;br&gt;series terminadas» en los ajustes tacha los números de las series que tus marcas ya han resuelto.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About tallyweft</source>
@@ -152,26 +120,6 @@
         <translation>Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>%1 cannot be read.</source>
-        <translation>No se puede leer %1.</translation>
-    </message>
-    <message>
-        <source>%1 is not a puzzle this game can open: %2</source>
-        <translation>%1 no es un puzle que este juego pueda abrir: %2</translation>
-    </message>
-    <message>
-        <source>The board shows puzzles of %1 to %2 rows and columns; this one has %3 columns and %4 rows.</source>
-        <translation>El tablero muestra puzles de %1 a %2 filas y columnas; este tiene %3 columnas y %4 filas.</translation>
-    </message>
-    <message>
-        <source>This puzzle has no solution: no grid satisfies all of its clues.</source>
-        <translation>Este puzle no tiene solución: ninguna cuadrícula cumple todas sus series.</translation>
-    </message>
-    <message>
-        <source>This puzzle has more than one solution. Any grid that satisfies every clue solves it.</source>
-        <translation>Este puzle tiene más de una solución. Cualquier cuadrícula que cumpla todas las series lo resuelve.</translation>
-    </message>
-    <message>
         <source>Solving the puzzle...</source>
         <translation>Resolviendo el puzle...</translation>
     </message>
@@ -180,32 +128,82 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>The puzzle could not be saved to %1.</source>
-        <translation>No se pudo guardar el puzle en %1.</translation>
+        <source>&amp;Unfinished games...</source>
+        <translation>Partidas sin ter&amp;minar...</translation>
+    </message>
+    <message>
+        <source>%1 – tallyweft</source>
+        <translation>%1 – tallyweft</translation>
+    </message>
+    <message>
+        <source>By %1</source>
+        <translation>De %1</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licencia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dimensionDialog</name>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Puzzle dimensions</source>
+        <translation>Tamaño del puzle</translation>
+    </message>
+</context>
+<context>
+    <name>errortext</name>
+    <message>
+        <source>This is not a puzzle code. A code looks like 15x20-0884B9F-G.</source>
+        <translation>Esto no es un código de puzle. Un código tiene este aspecto: 15x20-0884B9F-G.</translation>
+    </message>
+    <message>
+        <source>This puzzle code holds a character that no code has.</source>
+        <translation>Este código de puzle contiene un carácter que ningún código tiene.</translation>
+    </message>
+    <message>
+        <source>This puzzle code names a size outside %1 to %2.</source>
+        <translation>Este código de puzle indica un tamaño fuera del rango de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>This puzzle code has a typo: its last character does not match the rest.</source>
+        <translation>Este código de puzle tiene una errata: su último carácter no concuerda con el resto.</translation>
+    </message>
+    <message>
+        <source>This puzzle code names no puzzle that this game makes.</source>
+        <translation>Este código de puzle no corresponde a ningún puzle que cree este juego.</translation>
     </message>
     <message>
         <source>line %1: </source>
         <translation>línea %1: </translation>
     </message>
     <message>
-        <source>the file is larger than a clue file can be (64 KiB).</source>
-        <translation>el archivo es mayor de lo que puede ser un archivo de series (64 KiB).</translation>
+        <source>the file is larger than a puzzle file can be (%1 KiB).</source>
+        <translation>el archivo es mayor de lo que puede ser un archivo de puzle (%1 KiB).</translation>
     </message>
     <message>
         <source>the line is too long.</source>
         <translation>la línea es demasiado larga.</translation>
     </message>
     <message>
-        <source>the line is neither a keyword nor a clue.</source>
-        <translation>la línea no es ni una palabra clave ni una serie.</translation>
+        <source>after rows or columns comes a number or nothing.</source>
+        <translation>tras rows o columns viene un número o nada.</translation>
     </message>
     <message>
         <source>this was given before.</source>
         <translation>esto ya se indicó antes.</translation>
     </message>
     <message>
-        <source>the size must be a number from 1 to 30.</source>
-        <translation>el tamaño debe ser un número de 1 a 30.</translation>
+        <source>the size must be a number from %1 to %2.</source>
+        <translation>el tamaño debe ser un número de %1 a %2.</translation>
     </message>
     <message>
         <source>the width is missing.</source>
@@ -232,8 +230,8 @@
         <translation>una serie fuera de una sección, o una de más.</translation>
     </message>
     <message>
-        <source>a clue holds something other than numbers and commas.</source>
-        <translation>una serie contiene algo distinto de números y comas.</translation>
+        <source>a clue holds something other than numbers, commas and spaces.</source>
+        <translation>una serie contiene algo distinto de números, comas y espacios.</translation>
     </message>
     <message>
         <source>a 0 beside other numbers.</source>
@@ -248,23 +246,71 @@
         <translation>las filas y las columnas tienen distinto número de casillas rellenas.</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Keeping and sharing puzzles&lt;/h2&gt;&lt;p&gt;The game on the board is kept on disk after every change: Continue last game, in the Game menu, brings it&lt;br&gt;back after the game was closed. Copy puzzle code puts a short code for the puzzle on the clipboard, and Open&lt;br&gt;puzzle code makes the same puzzle from it on any machine. Open puzzle file plays a puzzle from a .non clue file,&lt;br&gt;made by this game or another one, and Save puzzle file writes the current puzzle&apos;s clues to such a file.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Guardar y compartir puzles&lt;/h2&gt;&lt;p&gt;La partida del tablero se guarda en el disco tras cada cambio: Continuar la última partida, en el menú Juego,&lt;br&gt;la recupera después de cerrar el juego. Copiar código del puzle pone un código corto del puzle en el portapapeles, y&lt;br&gt;Abrir código de puzle crea el mismo puzle a partir de él en cualquier equipo. Abrir archivo de puzle juega un puzle&lt;br&gt;de un archivo de series .non, hecho por este juego o por otro, y Guardar archivo de puzle escribe las series del&lt;br&gt;puzle actual en un archivo así.&lt;/p&gt;</translation>
+        <source>the puzzle has several colours; this game plays black-and-white puzzles.</source>
+        <translation>el puzle tiene varios colores; este juego juega puzles en blanco y negro.</translation>
+    </message>
+    <message>
+        <source>the solution given in the file does not have a cell for every square of the board.</source>
+        <translation>la solución del archivo no tiene una casilla para cada casilla del tablero.</translation>
+    </message>
+    <message>
+        <source>the solution given in the file does not match the clues.</source>
+        <translation>la solución del archivo no coincide con las series.</translation>
+    </message>
+    <message>
+        <source>the XML is malformed, or nests or repeats more than a puzzle file can.</source>
+        <translation>el XML está mal formado, o anida o repite más de lo que puede un archivo de puzle.</translation>
+    </message>
+    <message>
+        <source>the puzzle is not a grid of squares; this game plays square-grid puzzles.</source>
+        <translation>el puzle no es una cuadrícula de cuadrados; este juego juega puzles de cuadrícula.</translation>
+    </message>
+    <message>
+        <source>the file holds no puzzle.</source>
+        <translation>el archivo no contiene ningún puzle.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle this game can open: %2</source>
+        <translation>%1 no es un puzle que este juego pueda abrir: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: no grid satisfies all of its clues.</source>
+        <translation>Este puzle no tiene solución: ninguna cuadrícula cumple todas sus series.</translation>
+    </message>
+    <message>
+        <source>The last game could not be read. The file was kept aside, unchanged, beside %1.</source>
+        <translation>No se pudo leer la última partida. El archivo se ha apartado, sin cambios, junto a %1.</translation>
+    </message>
+    <message>
+        <source>There is no unfinished game to continue.</source>
+        <translation>No hay ninguna partida sin terminar que continuar.</translation>
+    </message>
+    <message>
+        <source>This game is being played in another window of tallyweft.</source>
+        <translation>Esta partida se está jugando en otra ventana de tallyweft.</translation>
+    </message>
+    <message>
+        <source>Your game is not being saved: %1 cannot be written (%2). The game tries again after every move.</source>
+        <translation>Tu partida no se está guardando: no se puede escribir %1 (%2). El juego lo vuelve a intentar tras cada jugada.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1 (%2). They apply until the game ends.</source>
+        <translation>No se pudieron guardar los ajustes en %1 (%2). Se aplican hasta que termine el juego.</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be saved to %1 (%2).</source>
+        <translation>No se pudo guardar el puzle en %1 (%2).</translation>
     </message>
 </context>
 <context>
-    <name>dimensionDialog</name>
+    <name>gameSession</name>
     <message>
-        <source>Rows</source>
-        <translation>Filas</translation>
-    </message>
-    <message>
-        <source>Columns</source>
-        <translation>Columnas</translation>
-    </message>
-    <message>
-        <source>Puzzle dimensions</source>
-        <translation>Tamaño del puzle</translation>
+        <source>This puzzle has more than one solution. Any grid that satisfies every clue solves it.</source>
+        <translation>Este puzle tiene más de una solución. Cualquier cuadrícula que cumpla todas las series lo resuelve.</translation>
     </message>
 </context>
 <context>
@@ -462,6 +508,87 @@
     <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>settingsFile</name>
+    <message>
+        <source>its folder %1 cannot be made</source>
+        <translation>no se puede crear su carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>settingsStore</name>
+    <message>
+        <source>it is not a file that can be read</source>
+        <translation>no es un archivo que se pueda leer</translation>
+    </message>
+    <message>
+        <source>it would grow larger than a settings file can be</source>
+        <translation>crecería más de lo que puede un archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>its lines could not be made to hold the new settings</source>
+        <translation>sus líneas no pudieron recoger los nuevos ajustes</translation>
+    </message>
+    <message>
+        <source>its damaged original could not be kept</source>
+        <translation>no se pudo conservar su original dañado</translation>
+    </message>
+</context>
+<context>
+    <name>unfinishedGamesDialog</name>
+    <message>
+        <source>Unfinished games</source>
+        <translation>Partidas sin terminar</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzle</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Marcado</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Última partida</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Remove &amp;all</source>
+        <translation>Eliminar &amp;todas</translation>
+    </message>
+    <message>
+        <source>A puzzle from a file</source>
+        <translation>Un puzle de un archivo</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Remove this game for good?</source>
+        <translation>¿Eliminar esta partida para siempre?</translation>
+    </message>
+    <message>
+        <source>Remove all %1 unfinished games for good?</source>
+        <translation>¿Eliminar para siempre las %1 partidas sin terminar?</translation>
     </message>
 </context>
 </TS>

@@ -76,30 +76,6 @@
         <translation>Code de grille&#xa0;:</translation>
     </message>
     <message>
-        <source>The last game could not be read. The file was kept aside, unchanged, beside %1.</source>
-        <translation>La dernière partie n’a pas pu être lue. Le fichier a été mis de côté, inchangé, à côté de %1.</translation>
-    </message>
-    <message>
-        <source>This is not a puzzle code. A code looks like 15x20-0884B9F-G.</source>
-        <translation>Ceci n’est pas un code de grille. Un code ressemble à ceci&#xa0;: 15x20-0884B9F-G.</translation>
-    </message>
-    <message>
-        <source>This puzzle code holds a character that no code has.</source>
-        <translation>Ce code de grille contient un caractère qu’aucun code ne contient.</translation>
-    </message>
-    <message>
-        <source>This puzzle code names a size outside 3 to 30.</source>
-        <translation>Ce code de grille indique une taille en dehors de 3 à 30.</translation>
-    </message>
-    <message>
-        <source>This puzzle code has a typo: its last character does not match the rest.</source>
-        <translation>Ce code de grille contient une faute de frappe&#xa0;: son dernier caractère ne correspond pas au reste.</translation>
-    </message>
-    <message>
-        <source>This puzzle code names no puzzle that this game makes.</source>
-        <translation>Ce code de grille ne désigne aucune grille que ce jeu crée.</translation>
-    </message>
-    <message>
         <source>Restart game?</source>
         <translation>Recommencer la partie&#xa0;?</translation>
     </message>
@@ -110,14 +86,6 @@
     <message>
         <source>Help</source>
         <translation>Aide</translation>
-    </message>
-    <message>
-        <source>&lt;h2&gt;What are nonograms?&lt;/h2&gt;&lt;p&gt;Nonograms are logic puzzles played on a rectangular grid of cells. Each cell is either coloured (a solid) or left&lt;br&gt;blank (an X). At the start every cell is empty, and your task is to find out which of the cells are coloured and which&lt;br&gt;are not, using nothing but the numbers printed beside the grid.&lt;/p&gt;&lt;p&gt;Every row and every column carries a clue: a series of numbers that tells how many solids the line holds and how&lt;br&gt;they are grouped. The clue (3 1 2) means, from left to right: a run of 3 consecutive solids, one or more blanks, a&lt;br&gt;single solid, more blanks, and a run of 2 consecutive solids. In a row of 10 cells, (-###-#--##) and (###-#-##--)&lt;br&gt;are two possible arrangements, where # is a solid and - a blank. Because the rows and the columns both have clues,&lt;br&gt;only one arrangement is correct, and the puzzle is to find it. A clue of 0 means that the line holds no solid at all.&lt;/p&gt;&lt;h2&gt;How to play&lt;/h2&gt;&lt;p&gt;Choose New game from the Game menu and enter the number of rows and columns of the field, from 3 to 30 each.&lt;br&gt;Generating the puzzle can take a few seconds for big ones; every puzzle can be solved by logic alone, without guessing.&lt;/p&gt;&lt;p&gt;All cells start blank. Click a cell to mark it solid; hold the button down and drag to mark larger areas in one stroke;&lt;br&gt;click a marked cell again to revert it. A right click (and drag) marks cells you know to be blank, shown by an X in&lt;br&gt;the cell: that is only a convenience and not needed for solving. In the click mode &quot;left click or tap&quot;, chosen in the&lt;br&gt;settings, the three coloured buttons above the puzzle choose what the left button paints. The row and the column under&lt;br&gt;the pointer are highlighted, and a thin gap after every fifth row and column helps with counting.&lt;/p&gt;&lt;p&gt;Every move is checked automatically, and you are told at once when the puzzle is solved. Undo and redo single cells with the arrow buttons, Ctrl+Z and Ctrl+Shift+Z.&lt;/p&gt;&lt;p&gt;The &quot;Show solution&quot; button shows the remaining solids in grey and possible mistakes (blanks marked as solids) in&lt;br&gt;red; pressing the button again hides the solution. Restart game clears all your marks, and Settings changes the&lt;br&gt;colours, the size of the cells, the click mode and the size that new games start with.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Qu’est-ce qu’un nonogramme&#xa0;?&lt;/h2&gt;&lt;p&gt;Les nonogrammes sont des casse-tête logiques qui se jouent sur une grille rectangulaire de cases. Chaque case est soit&lt;br&gt;noircie (une case pleine), soit laissée vide (un X). Au départ, aucune case n’est décidée, et votre tâche consiste à&lt;br&gt;trouver quelles cases sont noircies et lesquelles ne le sont pas, à l’aide des seuls nombres inscrits à côté de la&lt;br&gt;grille.&lt;/p&gt;&lt;p&gt;Chaque ligne et chaque colonne porte une indication&#xa0;: une suite de nombres qui dit combien de cases pleines la ligne&lt;br&gt;contient et comment elles sont groupées. L’indication (3 1 2) signifie, de gauche à droite&#xa0;: un bloc de 3 cases&lt;br&gt;pleines consécutives, une ou plusieurs cases vides, une seule case pleine, d’autres cases vides, et un bloc de 2 cases&lt;br&gt;pleines consécutives. Dans une ligne de 10 cases, (-###-#--##) et (###-#-##--) sont deux dispositions possibles, où #&lt;br&gt;est une case pleine et - une case vide. Comme les lignes et les colonnes ont toutes leur indication, une seule&lt;br&gt;disposition est correcte, et le but est de la trouver. Une indication de 0 signifie que la ligne ne contient aucune&lt;br&gt;case pleine.&lt;/p&gt;&lt;h2&gt;Comment jouer&lt;/h2&gt;&lt;p&gt;Choisissez Nouvelle partie dans le menu Jeu et saisissez le nombre de lignes et de colonnes de la grille, de 3 à 30&lt;br&gt;chacun. La création d’une grande grille peut prendre quelques secondes&#xa0;; chaque grille se résout par la seule logique,&lt;br&gt;sans rien deviner.&lt;/p&gt;&lt;p&gt;Toutes les cases sont vides au départ. Cliquez sur une case pour la noircir&#xa0;; maintenez le bouton enfoncé et faites&lt;br&gt;glisser pour marquer de plus grandes zones d’un seul trait&#xa0;; cliquez à nouveau sur une case marquée pour l’effacer. Un&lt;br&gt;clic droit (et un glissement) marque les cases que vous savez vides, indiquées par un X&#xa0;: ce n’est qu’une aide,&lt;br&gt;inutile pour résoudre la grille. Dans le mode de clic «&#xa0;clic gauche ou toucher&#xa0;», choisi dans les paramètres, les&lt;br&gt;trois boutons colorés au-dessus de la grille choisissent ce que peint le bouton gauche. La ligne et la colonne sous le&lt;br&gt;pointeur sont surlignées, et un mince espace après chaque cinquième ligne et colonne aide à compter.&lt;/p&gt;&lt;p&gt;Chaque coup est vérifié automatiquement, et vous êtes averti dès que la grille est résolue. Annulez et rétablissez une&lt;br&gt;case à la fois avec les boutons fléchés, Ctrl+Z et Ctrl+Maj+Z.&lt;/p&gt;&lt;p&gt;Le bouton «&#xa0;Afficher la solution&#xa0;» montre en gris les cases pleines qui manquent et en rouge les erreurs possibles&lt;br&gt;(cases vides marquées pleines)&#xa0;; un nouvel appui sur le bouton masque la solution. Recommencer la partie efface toutes&lt;br&gt;vos marques, et Paramètres change les couleurs, la taille des cases, le mode de clic et la taille des nouvelles&lt;br&gt;parties.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h2&gt;Keyboard and hints&lt;/h2&gt;&lt;p&gt;The arrow keys move a frame over the cells. Space marks the framed cell as the left button would, X as the&lt;br&gt;right button would; hold Shift, press Space or X and move with the arrows to mark a whole stroke, which ends when&lt;br&gt;you let go of Shift. Hint (Ctrl+H, in the Game menu) shows where a next step can be found and why, or how many&lt;br&gt;marks are wrong; it changes no cell. &quot;Grey out finished clues&quot; in the settings strikes through the clue numbers&lt;br&gt;your marks have settled.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Clavier et indices&lt;/h2&gt;&lt;p&gt;Les touches fléchées déplacent un cadre sur les cases. Espace marque la case encadrée comme le ferait le bouton&lt;br&gt;gauche, X comme le bouton droit&#xa0;; maintenez Maj, appuyez sur Espace ou X et déplacez le cadre avec les flèches pour&lt;br&gt;marquer tout un trait, qui se termine lorsque vous relâchez Maj. Indice (Ctrl+H, dans le menu Jeu) montre où trouver&lt;br&gt;une prochaine étape et pourquoi, ou combien de marques sont fausses&#xa0;; il ne change aucune case. «&#xa0;Griser les&lt;br&gt;indications terminées&#xa0;» dans les paramètres barre les nombres des indications que vos marques ont déjà réglés.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About tallyweft</source>
@@ -152,26 +120,6 @@
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 ne peut pas être lu.</translation>
-    </message>
-    <message>
-        <source>%1 is not a puzzle this game can open: %2</source>
-        <translation>%1 n’est pas une grille que ce jeu peut ouvrir&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>The board shows puzzles of %1 to %2 rows and columns; this one has %3 columns and %4 rows.</source>
-        <translation>Le plateau affiche des grilles de %1 à %2 lignes et colonnes&#xa0;; celle-ci a %3 colonnes et %4 lignes.</translation>
-    </message>
-    <message>
-        <source>This puzzle has no solution: no grid satisfies all of its clues.</source>
-        <translation>Cette grille n’a pas de solution&#xa0;: aucun remplissage ne satisfait toutes ses indications.</translation>
-    </message>
-    <message>
-        <source>This puzzle has more than one solution. Any grid that satisfies every clue solves it.</source>
-        <translation>Cette grille a plus d’une solution. Tout remplissage qui satisfait toutes les indications la résout.</translation>
-    </message>
-    <message>
         <source>Solving the puzzle...</source>
         <translation>Résolution de la grille...</translation>
     </message>
@@ -180,32 +128,82 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>The puzzle could not be saved to %1.</source>
-        <translation>La grille n’a pas pu être enregistrée dans %1.</translation>
+        <source>&amp;Unfinished games...</source>
+        <translation>Parties inac&amp;hevées...</translation>
+    </message>
+    <message>
+        <source>%1 – tallyweft</source>
+        <translation>%1 – tallyweft</translation>
+    </message>
+    <message>
+        <source>By %1</source>
+        <translation>Par %1</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licence : %1</translation>
+    </message>
+</context>
+<context>
+    <name>dimensionDialog</name>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Puzzle dimensions</source>
+        <translation>Dimensions de la grille</translation>
+    </message>
+</context>
+<context>
+    <name>errortext</name>
+    <message>
+        <source>This is not a puzzle code. A code looks like 15x20-0884B9F-G.</source>
+        <translation>Ceci n’est pas un code de grille. Un code ressemble à ceci&#xa0;: 15x20-0884B9F-G.</translation>
+    </message>
+    <message>
+        <source>This puzzle code holds a character that no code has.</source>
+        <translation>Ce code de grille contient un caractère qu’aucun code ne contient.</translation>
+    </message>
+    <message>
+        <source>This puzzle code names a size outside %1 to %2.</source>
+        <translation>Ce code de grille indique une taille en dehors de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>This puzzle code has a typo: its last character does not match the rest.</source>
+        <translation>Ce code de grille contient une faute de frappe&#xa0;: son dernier caractère ne correspond pas au reste.</translation>
+    </message>
+    <message>
+        <source>This puzzle code names no puzzle that this game makes.</source>
+        <translation>Ce code de grille ne désigne aucune grille que ce jeu crée.</translation>
     </message>
     <message>
         <source>line %1: </source>
         <translation>ligne %1&#xa0;: </translation>
     </message>
     <message>
-        <source>the file is larger than a clue file can be (64 KiB).</source>
-        <translation>le fichier dépasse la taille d’un fichier d’indications (64 Kio).</translation>
+        <source>the file is larger than a puzzle file can be (%1 KiB).</source>
+        <translation>le fichier dépasse la taille d’un fichier de grille (%1 Kio).</translation>
     </message>
     <message>
         <source>the line is too long.</source>
         <translation>la ligne est trop longue.</translation>
     </message>
     <message>
-        <source>the line is neither a keyword nor a clue.</source>
-        <translation>la ligne n’est ni un mot-clé ni une indication.</translation>
+        <source>after rows or columns comes a number or nothing.</source>
+        <translation>après rows ou columns vient un nombre ou rien.</translation>
     </message>
     <message>
         <source>this was given before.</source>
         <translation>ceci a déjà été donné.</translation>
     </message>
     <message>
-        <source>the size must be a number from 1 to 30.</source>
-        <translation>la taille doit être un nombre de 1 à 30.</translation>
+        <source>the size must be a number from %1 to %2.</source>
+        <translation>la taille doit être un nombre de %1 à %2.</translation>
     </message>
     <message>
         <source>the width is missing.</source>
@@ -232,8 +230,8 @@
         <translation>une indication hors d’une section, ou une de trop.</translation>
     </message>
     <message>
-        <source>a clue holds something other than numbers and commas.</source>
-        <translation>une indication contient autre chose que des nombres et des virgules.</translation>
+        <source>a clue holds something other than numbers, commas and spaces.</source>
+        <translation>une indication contient autre chose que des nombres, des virgules et des espaces.</translation>
     </message>
     <message>
         <source>a 0 beside other numbers.</source>
@@ -248,23 +246,71 @@
         <translation>les lignes et les colonnes ont des nombres différents de cases pleines.</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Keeping and sharing puzzles&lt;/h2&gt;&lt;p&gt;The game on the board is kept on disk after every change: Continue last game, in the Game menu, brings it&lt;br&gt;back after the game was closed. Copy puzzle code puts a short code for the puzzle on the clipboard, and Open&lt;br&gt;puzzle code makes the same puzzle from it on any machine. Open puzzle file plays a puzzle from a .non clue file,&lt;br&gt;made by this game or another one, and Save puzzle file writes the current puzzle&apos;s clues to such a file.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Garder et partager des grilles&lt;/h2&gt;&lt;p&gt;La partie en cours est enregistrée sur le disque après chaque changement&#xa0;: Continuer la dernière partie,&lt;br&gt;dans le menu Jeu, la ramène après la fermeture du jeu. Copier le code de la grille place un code court de la grille&lt;br&gt;dans le presse-papiers, et Ouvrir un code de grille recrée la même grille à partir de ce code, sur n’importe quelle&lt;br&gt;machine. Ouvrir un fichier de grille joue une grille d’un fichier d’indications .non, faite par ce jeu ou par un autre,&lt;br&gt;et Enregistrer le fichier de grille écrit les indications de la grille en cours dans un tel fichier.&lt;/p&gt;</translation>
+        <source>the puzzle has several colours; this game plays black-and-white puzzles.</source>
+        <translation>la grille a plusieurs couleurs ; ce jeu joue des grilles en noir et blanc.</translation>
+    </message>
+    <message>
+        <source>the solution given in the file does not have a cell for every square of the board.</source>
+        <translation>la solution donnée dans le fichier n’a pas une case pour chaque case de la grille.</translation>
+    </message>
+    <message>
+        <source>the solution given in the file does not match the clues.</source>
+        <translation>la solution donnée dans le fichier ne correspond pas aux indications.</translation>
+    </message>
+    <message>
+        <source>the XML is malformed, or nests or repeats more than a puzzle file can.</source>
+        <translation>le XML est mal formé, ou imbrique ou répète plus qu’un fichier de grille ne le peut.</translation>
+    </message>
+    <message>
+        <source>the puzzle is not a grid of squares; this game plays square-grid puzzles.</source>
+        <translation>la grille n’est pas faite de carrés ; ce jeu joue des grilles de carrés.</translation>
+    </message>
+    <message>
+        <source>the file holds no puzzle.</source>
+        <translation>le fichier ne contient aucune grille.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle this game can open: %2</source>
+        <translation>%1 n’est pas une grille que ce jeu peut ouvrir&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: no grid satisfies all of its clues.</source>
+        <translation>Cette grille n’a pas de solution&#xa0;: aucun remplissage ne satisfait toutes ses indications.</translation>
+    </message>
+    <message>
+        <source>The last game could not be read. The file was kept aside, unchanged, beside %1.</source>
+        <translation>La dernière partie n’a pas pu être lue. Le fichier a été mis de côté, inchangé, à côté de %1.</translation>
+    </message>
+    <message>
+        <source>There is no unfinished game to continue.</source>
+        <translation>Il n’y a aucune partie inachevée à continuer.</translation>
+    </message>
+    <message>
+        <source>This game is being played in another window of tallyweft.</source>
+        <translation>Cette partie est jouée dans une autre fenêtre de tallyweft.</translation>
+    </message>
+    <message>
+        <source>Your game is not being saved: %1 cannot be written (%2). The game tries again after every move.</source>
+        <translation>Votre partie n’est pas enregistrée : %1 ne peut pas être écrit (%2). Le jeu réessaie après chaque coup.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1 (%2). They apply until the game ends.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1 (%2). Ils s’appliquent jusqu’à la fin du jeu.</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be saved to %1 (%2).</source>
+        <translation>La grille n’a pas pu être enregistrée dans %1 (%2).</translation>
     </message>
 </context>
 <context>
-    <name>dimensionDialog</name>
+    <name>gameSession</name>
     <message>
-        <source>Rows</source>
-        <translation>Lignes</translation>
-    </message>
-    <message>
-        <source>Columns</source>
-        <translation>Colonnes</translation>
-    </message>
-    <message>
-        <source>Puzzle dimensions</source>
-        <translation>Dimensions de la grille</translation>
+        <source>This puzzle has more than one solution. Any grid that satisfies every clue solves it.</source>
+        <translation>Cette grille a plus d’une solution. Tout remplissage qui satisfait toutes les indications la résout.</translation>
     </message>
 </context>
 <context>
@@ -462,6 +508,87 @@
     <message>
         <source>Settings</source>
         <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>settingsFile</name>
+    <message>
+        <source>its folder %1 cannot be made</source>
+        <translation>son dossier %1 ne peut pas être créé</translation>
+    </message>
+</context>
+<context>
+    <name>settingsStore</name>
+    <message>
+        <source>it is not a file that can be read</source>
+        <translation>ce n’est pas un fichier lisible</translation>
+    </message>
+    <message>
+        <source>it would grow larger than a settings file can be</source>
+        <translation>il deviendrait plus grand qu’un fichier de paramètres ne le peut</translation>
+    </message>
+    <message>
+        <source>its lines could not be made to hold the new settings</source>
+        <translation>ses lignes n’ont pas pu recevoir les nouveaux paramètres</translation>
+    </message>
+    <message>
+        <source>its damaged original could not be kept</source>
+        <translation>son original endommagé n’a pas pu être conservé</translation>
+    </message>
+</context>
+<context>
+    <name>unfinishedGamesDialog</name>
+    <message>
+        <source>Unfinished games</source>
+        <translation>Parties inachevées</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Marqué</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Dernière partie</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Remove &amp;all</source>
+        <translation>Supprimer &amp;tout</translation>
+    </message>
+    <message>
+        <source>A puzzle from a file</source>
+        <translation>Une grille d’un fichier</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Remove this game for good?</source>
+        <translation>Supprimer cette partie définitivement ?</translation>
+    </message>
+    <message>
+        <source>Remove all %1 unfinished games for good?</source>
+        <translation>Supprimer définitivement les %1 parties inachevées ?</translation>
     </message>
 </context>
 </TS>
