@@ -7,6 +7,7 @@
 #include "nonopuzzle.h"
 #include "puzzlecode.h"
 #include "recordsstore.h"
+#include "recordtext.h"
 
 #include <QDate>
 #include <QDir>
@@ -104,6 +105,10 @@ gameSession::outcome gameSession::newGame(int columns, int rows, gradechoice cho
             return true;
         },
         {generated.grade, std::nullopt, false});
+    if (!generated.matched)
+        return {outcome::kind::started,
+                tr("No puzzle of the grade asked for came in time; this one is %1.")
+                    .arg(recordtext::grade(generated.grade))};
     return {};
 }
 
