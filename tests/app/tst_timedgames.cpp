@@ -79,6 +79,7 @@ private slots:
     void everyPuzzleHasItsGrade_data();
     void everyPuzzleHasItsGrade();
     void unwrittenRecordsAreToldAndKept();
+    void damagedRecordsAreMovedAside();
 
 private:
     static gamerecords stored();
@@ -288,6 +289,28 @@ void tst_timedgames::unwrittenRecordsAreToldAndKept()
     QVERIFY(failed.first().first().toString().contains(recordsStore::path()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+// Records that do not read are never written over: they are kept aside as
+// they were, and the records start again.
+void tst_timedgames::damagedRecordsAreMovedAside()
+{
+    const QByteArray damaged("tallyweft records 1\ndaily - 0 0\nsize 3 3 easy 1\n");
+    QVERIFY(QDir().mkpath(QFileInfo(recordsStore::path()).path()));
+    QFile file(recordsStore::path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(damaged), qint64(damaged.size()));
+    file.close();
+
+    timedCopy copy;
+    QVERIFY(copy.session.newGame(3, 3).started());
+    copy.solve();
+    QFile aside(recordsStore::path() + QStringLiteral(".damaged"));
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), damaged);
+    const gamerecords records = stored();
+    QCOMPARE(int(records.bySize.size()), 1);
+    QCOMPARE(records.bySize.begin()->second.solved, 1);
 }
 
 QTEST_MAIN(tst_timedgames)
