@@ -28,6 +28,8 @@ private slots:
     void difficultyIsRemembered_data();
     void difficultyIsRemembered();
     void playInfoShowsWithTheFirstGame();
+    void clockStandsWhileTheWindowIsAway_data();
+    void clockStandsWhileTheWindowIsAway();
     void solvedGameShowsItsTimeAndCounts_data();
     void solvedGameShowsItsTimeAndCounts();
     void dailyPuzzleIsTodays();
@@ -173,6 +175,45 @@ void tst_gamerecordsmenu::playInfoShowsWithTheFirstGame()
     QVERIFY(!time->isHidden());
     QVERIFY2(time->text().startsWith(QStringLiteral("Time: 0:0")), qPrintable(time->text()));
     QVERIFY(result->isHidden());
+}
+
+void tst_gamerecordsmenu::clockStandsWhileTheWindowIsAway_data()
+{
+    QTest::addColumn<bool>("minimised");
+    QTest::newRow("another window active") << false;
+    QTest::newRow("minimised") << true;
+}
+
+// The time shown runs while the window is active, and stands while
+// another window is active or this one is minimised, on the real clock.
+void tst_gamerecordsmenu::clockStandsWhileTheWindowIsAway()
+{
+    QFETCH(bool, minimised);
+    MainWindow window;
+    window.show();
+    startGame(window, 5, 5);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *time = child<QLabel>(window, "timeLabel");
+    QTRY_COMPARE_WITH_TIMEOUT(time->text(), QStringLiteral("Time: 0:01"), 5000);
+
+    QWidget other;
+    if (minimised) {
+        window.showMinimized();
+        QTRY_VERIFY(window.isMinimized());
+    } else {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    }
+    const QString stood = time->text();
+    QTest::qWait(2200);
+    QCOMPARE(time->text(), stood);
+
+    window.showNormal();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(time->text() != stood, 5000);
 }
 
 void tst_gamerecordsmenu::solvedGameShowsItsTimeAndCounts_data()
