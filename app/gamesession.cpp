@@ -176,15 +176,17 @@ gameSession::outcome gameSession::openFile(const QString &filePath)
     std::optional<puzzlegrade> grade;
     if (solved == solveoutcome::one)
         grade = boundedGrade(file.columnClues, file.rowClues);
+    // The file is the session's before the board starts, so that the first
+    // save keeps its properties.
     replaceGame(
         [&] {
+            opened = std::move(file);
             board.startPuzzle(std::make_unique<nonopuzzle>(columns, solution), std::string());
             if (solved == solveoutcome::several)
                 board.setMarkJudge(markjudge::anySolution);
             return true;
         },
         {grade, std::nullopt, false});
-    opened = std::move(file);
     if (solved == solveoutcome::several)
         return {outcome::kind::started,
                 tr("This puzzle has more than one solution. Any grid that satisfies every clue solves it.")};
@@ -224,7 +226,9 @@ void gameSession::cancelSearch()
 }
 
 // A kept game that reads but cannot be played (its code does not make its
-// puzzle) is set aside as one that does not read would have been.
+// puzzle) is set aside as one that does not read would have been. Its
+// properties come back with it (the credits shown); the goal of the file it
+// came from is not kept.
 gameSession::outcome gameSession::continueGame(const QString &keptPath)
 {
     QString target = keptPath;
@@ -251,6 +255,9 @@ gameSession::outcome gameSession::continueGame(const QString &keptPath)
     const bool placed = replaceGame(
         [&] {
             tried = true;
+            // Before the board saves the game it brings back.
+            opened.properties = saved->properties;
+            shown = saved->solutionShown;
             return board.continueGame(*saved);
         },
         {grade, playclock::duration(0), saved->solutionShown}, target);
@@ -261,7 +268,6 @@ gameSession::outcome gameSession::continueGame(const QString &keptPath)
         emit unfinishedGamesChanged();
         return {outcome::kind::refused, errortext::unreadableGame(target)};
     }
-    shown = saved->solutionShown;
     if (!board.isRunning())
         clock.stop();
     return {};
@@ -369,6 +375,7 @@ void gameSession::save()
         return;
     savedgame saved = board.savedGame();
     saved.solutionShown = shown;
+    saved.properties = opened.properties;
     const writeOutcome written = gameStore::save(path, saved);
     if (!written) {
         saving = false;

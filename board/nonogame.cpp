@@ -170,6 +170,14 @@ void nonogame::beginGame(std::unique_ptr<nonopuzzle> accepted)
     buildBoard(std::move(accepted));
 }
 
+void nonogame::setMarkJudge(markjudge judge)
+{
+    if (judge == hintJudge)
+        return;
+    hintJudge = judge;
+    emit gameChanged();
+}
+
 QString nonogame::puzzleCode() const
 {
     return QString::fromStdString(currentCode);
@@ -182,6 +190,7 @@ savedgame nonogame::savedGame() const
     saved.columnClues = puzzle->columnClues();
     saved.rowClues = puzzle->rowClues();
     saved.code = currentCode;
+    saved.judge = hintJudge;
     return saved;
 }
 
@@ -206,6 +215,7 @@ bool nonogame::continueGame(const savedgame &saved)
     // The kept game is told to change only once it is whole again.
     beginGame(std::move(kept));
     currentCode = saved.code;
+    hintJudge = saved.judge;
     model.restore(saved.game);
     refreshCells();
     if (greyFinished)

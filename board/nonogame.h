@@ -49,12 +49,14 @@ public:
     // The code that makes the current puzzle again; empty before the first
     // game and for a puzzle from a file.
     QString puzzleCode() const;
-    // The game as it stands, for keeping on disk (the solution display is
-    // the caller's). Precondition: a game was started.
+    // The game as it stands, for keeping on disk, with its judge (the
+    // solution display, the properties and the time played are the
+    // caller's). Precondition: a game was started.
     savedgame savedGame() const;
-    // Brings a kept game back: its puzzle, made again from its code, every
-    // cell, both histories and, if it was solved, the finished board. A
-    // game whose code does not make its solution again, or that the rules
+    // Brings a kept game back: its puzzle, made again from its code (or,
+    // without one, on its kept solution, 1 to 63 cells a side), every cell,
+    // both histories, its judge and, if it was solved, the finished board.
+    // A game whose code does not make its solution again, or that the rules
     // cannot hold, changes nothing and returns false.
     bool continueGame(const savedgame &saved);
     void restart();
@@ -78,10 +80,12 @@ public:
     void setCursorShown(bool shown);
 
     // What the hint judges marks against in the current game: its solution
-    // unless set otherwise. Every new or continued game starts with
-    // markjudge::solution; a puzzle file with several solutions and no goal
-    // sets markjudge::anySolution after starting it.
-    void setMarkJudge(markjudge judge) { hintJudge = judge; }
+    // unless set otherwise. Every new game starts with markjudge::solution;
+    // a puzzle file with several solutions and no goal sets
+    // markjudge::anySolution after starting it; a continued game has the
+    // one it was kept with. A change is kept like a move (gameChanged).
+    void setMarkJudge(markjudge judge);
+    markjudge markJudge() const { return hintJudge; }
 
     // Finds a hint from the player's marks, shows it on the board (its
     // lines' clues in the highlight colour, the cells it settles framed in

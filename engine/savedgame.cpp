@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 
 bool operator==(const savedgame &a, const savedgame &b)
 {
     return a.game == b.game && a.columnClues == b.columnClues && a.rowClues == b.rowClues
-        && a.solutionShown == b.solutionShown && a.code == b.code;
+        && a.solutionShown == b.solutionShown && a.code == b.code && a.properties == b.properties
+        && a.judge == b.judge && a.playedMilliseconds == b.playedMilliseconds && a.assisted == b.assisted;
 }
 
 namespace savedgameformat {
@@ -16,6 +18,22 @@ namespace {
 
 // The first line up to its version number.
 constexpr std::string_view opening = "tallyweft-game ";
+
+// What a version of the format allows where versions differ.
+struct versionrules
+{
+    int minimumSize;
+    int maximumSize;
+    std::size_t maximumCodeLength;
+    // The judge, property, played and assisted lines.
+    bool keepsPlay;
+};
+
+constexpr versionrules version1Rules{version1MinimumSize, version1MaximumSize, version1MaximumCodeLength, false};
+constexpr versionrules version2Rules{minimumSize, maximumSize, maximumCodeLength, true};
+
+constexpr std::string_view judgeSolution = "solution";
+constexpr std::string_view judgeAny = "any";
 
 char markOf(cellState state)
 {
@@ -176,9 +194,14 @@ private:
     // empty when the line is the keyword alone.
     std::string_view keywordLine(std::string_view keyword);
     std::uint64_t number(std::string_view field, std::uint64_t maximum) const;
+    // Any number up to 2^64 - 1.
+    std::uint64_t wideNumber(std::string_view field) const;
     void readVersion();
     void readSize();
     std::string readCode();
+    markjudge readJudge();
+    // The property lines up to the solution's.
+    std::vector<nonproperty> readProperties();
     // The keyword's line, then one line of columns characters per row,
     // each handed to readRow.
     template<typename F>
@@ -194,6 +217,7 @@ private:
     int lineNumber = 0;
     int columns = 0;
     int rows = 0;
+    versionrules rules = version2Rules;
 };
 
 std::string_view reader::nextLine()
@@ -242,6 +266,23 @@ std::uint64_t reader::number(std::string_view field, std::uint64_t maximum) cons
     return valueOf(field);
 }
 
+std::uint64_t reader::wideNumber(std::string_view field) const
+{
+    if (field.size() <= 9)
+        return number(field, 999999999);
+    if (!allDigits(field) || field.front() == '0')
+        fail(savedgameerror::malformed);
+    constexpr std::uint64_t largest = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t value = 0;
+    for (const char digit : field) {
+        const auto next = std::uint64_t(digit - '0');
+        if (value > (largest - next) / 10)
+            fail(savedgameerror::outOfRange);
+        value = value * 10 + next;
+    }
+    return value;
+}
+
 void reader::readVersion()
 {
     // Told from the first line alone, which a cut may have ended early:
@@ -264,6 +305,7 @@ void reader::readVersion()
         fail(savedgameerror::newerVersion);
     if (cut)
         fail(savedgameerror::truncated);
+    rules = valueOf(field) == 1 ? version1Rules : version2Rules;
     rest.remove_prefix(end + 1);
 }
 
@@ -275,8 +317,8 @@ void reader::readSize()
     for (int &value : size) {
         if (!fields.next(field))
             fail(savedgameerror::malformed);
-        value = int(number(field, maximumSize));
-        if (value < minimumSize)
+        value = int(number(field, std::uint64_t(rules.maximumSize)));
+        if (value < rules.minimumSize)
             fail(savedgameerror::outOfRange);
     }
     if (fields.next(field))
@@ -290,9 +332,46 @@ std::string reader::readCode()
     const std::string_view code = keywordLine("code");
     if (!std::all_of(code.begin(), code.end(), [](char c) { return c > ' ' && c <= '~'; }))
         fail(savedgameerror::malformed);
-    if (code.size() > maximumCodeLength)
+    if (code.size() > rules.maximumCodeLength)
         fail(savedgameerror::outOfRange);
     return std::string(code);
+}
+
+markjudge reader::readJudge()
+{
+    const std::string_view judge = keywordLine("judge");
+    if (judge == judgeSolution)
+        return markjudge::solution;
+    if (judge == judgeAny)
+        return markjudge::anySolution;
+    fail(savedgameerror::malformed);
+}
+
+std::vector<nonproperty> reader::readProperties()
+{
+    std::vector<nonproperty> properties;
+    std::size_t bytes = 0;
+    // A file cut among the property lines lacks the solution's line, which
+    // tells the cut.
+    while (rest.substr(0, rest.find('\n')) != "solution") {
+        const std::string_view line = keywordLine("property");
+        const std::size_t space = line.find(' ');
+        const std::string_view key = line.substr(0, space);
+        const std::string_view text = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+        if (key.empty() || (space != std::string_view::npos && text.empty()))
+            fail(savedgameerror::malformed);
+        if (!isPropertyKey(key))
+            fail(key.size() > maximumPropertyKeyLength ? savedgameerror::outOfRange : savedgameerror::malformed);
+        std::optional<std::string> value = decodePropertyValue(text);
+        if (!value || !isUtf8(*value))
+            fail(savedgameerror::malformed);
+        if (properties.size() == maximumProperties || value->size() > maximumPropertyValueBytes
+            || value->size() > maximumPropertyBytes - bytes)
+            fail(savedgameerror::outOfRange);
+        bytes += value->size();
+        properties.push_back({std::string(key), std::move(*value)});
+    }
+    return properties;
 }
 
 template<typename F>
@@ -353,7 +432,7 @@ cluetable reader::readClues(std::string_view keyword, const std::vector<linemask
         std::string_view block;
         std::size_t count = 0;
         while (blocks.next(block)) {
-            const std::uint64_t value = number(block, std::uint64_t(maximumSize));
+            const std::uint64_t value = number(block, std::uint64_t(rules.maximumSize));
             if (count >= expected.size() || value != expected[count])
                 fail(savedgameerror::inconsistent);
             ++count;
@@ -410,6 +489,10 @@ savedgame reader::readAll()
     game.columns = columns;
     game.rows = rows;
     saved.code = readCode();
+    if (rules.keepsPlay) {
+        saved.judge = readJudge();
+        saved.properties = readProperties();
+    }
     game.solution = readSolution();
     saved.columnClues = readClues("columns", columnsOf(game.solution, columns), rows);
     saved.rowClues = readClues("rows", game.solution, columns);
@@ -425,6 +508,10 @@ savedgame reader::readAll()
         if (!linesMatch(marks, std::uint64_t(columns), saved.rowClues)
             || !linesMatch(columnsOf(marks, columns), std::uint64_t(rows), saved.columnClues))
             fail(savedgameerror::inconsistent);
+    }
+    if (rules.keepsPlay) {
+        saved.playedMilliseconds = wideNumber(keywordLine("played"));
+        saved.assisted = readFlag("assisted");
     }
     if (!rest.empty()) {
         ++lineNumber;
@@ -450,7 +537,19 @@ std::string write(const savedgame &saved)
         out += ' ';
         out += saved.code;
     }
-    out += "\nsolution\n";
+    out += "\njudge ";
+    out += saved.judge == markjudge::anySolution ? judgeAny : judgeSolution;
+    out += '\n';
+    for (const nonproperty &property : keptProperties(saved.properties)) {
+        out += "property ";
+        out += property.key;
+        if (!property.value.empty()) {
+            out += ' ';
+            out += encodePropertyValue(property.value);
+        }
+        out += '\n';
+    }
+    out += "solution\n";
     for (int row = 0; row < game.rows; ++row) {
         for (int column = 0; column < game.columns; ++column)
             out += solidAt(game.solution, game.columns, row, column) ? '#' : '.';
@@ -468,6 +567,10 @@ std::string write(const savedgame &saved)
     appendHistory(out, "redo", game.redoHistory);
     appendFlag(out, "shown", saved.solutionShown);
     appendFlag(out, "solved", game.solved);
+    out += "played ";
+    appendNumber(out, saved.playedMilliseconds);
+    out += '\n';
+    appendFlag(out, "assisted", saved.assisted);
     return out;
 }
 

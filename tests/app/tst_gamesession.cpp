@@ -49,6 +49,8 @@ private slots:
     void earlierGameFileIsTakenIn();
     void codeAmidWhiteSpace_data();
     void codeAmidWhiteSpace();
+    void filePuzzleContinuesWithItsCredits_data();
+    void filePuzzleContinuesWithItsCredits();
 
 private:
     static QStringList keptFiles();
@@ -238,6 +240,83 @@ void tst_gamesession::codeAmidWhiteSpace()
     const gameSession::outcome opened = copy.session.openCode(text);
     QVERIFY2(opened.started(), qPrintable(opened.message));
     QCOMPARE(copy.board.puzzleCode(), QStringLiteral("15x20-0884B9F-G"));
+}
+
+void tst_gamesession::filePuzzleContinuesWithItsCredits_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("anySolution");
+
+    // Either diagonal solves it, and the file names neither.
+    QTest::newRow("2 x 2, two solutions")
+        << QByteArray("title \"Two &#8594; ways\"\nby Ren&eacute;\nlicense CC0\nwidth 2\nheight 2\n\n"
+                      "rows\n1\n1\n\ncolumns\n1\n1\n")
+        << 2 << true;
+    QTest::newRow("40 x 1 with a goal")
+        << QByteArray("title \"Two &#8594; ways\"\nby Ren&eacute;\nlicense CC0\nwidth 40\nheight 1\n\nrows\n1,1\n\n"
+                      "columns\n1\n0\n1\n" + QByteArray("0\n").repeated(37) + "\ngoal " + "101" + QByteArray(37, '0') + "\n")
+        << 40 << false;
+}
+
+// A puzzle from a file keeps, from its first save on, what the file said of
+// it and how its marks are judged; a later run of the game continues it
+// with both.
+void tst_gamesession::filePuzzleContinuesWithItsCredits()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, columns);
+    QFETCH(bool, anySolution);
+    const markjudge judge = anySolution ? markjudge::anySolution : markjudge::solution;
+    QTemporaryDir folder;
+    const QString puzzlePath = folder.filePath(QStringLiteral("puzzle.non"));
+    {
+        QFile puzzleFile(puzzlePath);
+        QVERIFY(puzzleFile.open(QIODevice::WriteOnly));
+        QCOMPARE(puzzleFile.write(file), qint64(file.size()));
+    }
+    const QString title = QStringLiteral("Two \u2192 ways");
+    const std::vector<nonproperty> properties{
+        {"title", title.toStdString()}, {"by", "Ren\xc3\xa9"}, {"license", "CC0"}};
+
+    QString path;
+    std::vector<cellState> cells;
+    {
+        copyOfTheGame first;
+        const gameSession::outcome opened = first.session.openFile(puzzlePath);
+        QVERIFY2(opened.started(), qPrintable(opened.message));
+        QCOMPARE(first.board.markJudge(), judge);
+        path = first.session.gamePath();
+        // Kept before any move.
+        const std::optional<savedgame> kept = gameStore::load(path);
+        QVERIFY(kept);
+        QVERIFY(kept->properties == properties);
+        QCOMPARE(kept->judge, judge);
+        QCOMPARE(kept->game.columns, columns);
+        first.mark(0, 1);
+        cells = first.cells();
+    }
+
+    copyOfTheGame later;
+    QCOMPARE(later.session.property("title"), QString());
+    QVERIFY(later.session.continueGame().started());
+    QCOMPARE(later.session.gamePath(), path);
+    QCOMPARE(later.session.property("title"), title);
+    QCOMPARE(later.session.property("by"), QStringLiteral("Ren\u00e9"));
+    QCOMPARE(later.session.property("license"), QStringLiteral("CC0"));
+    QCOMPARE(later.board.markJudge(), judge);
+    QVERIFY(later.cells() == cells);
+    // Saved again on continuing, it keeps both.
+    later.mark(0, 0);
+    const std::optional<savedgame> kept = gameStore::load(path);
+    QVERIFY(kept);
+    QVERIFY(kept->properties == properties);
+    QCOMPARE(kept->judge, judge);
+
+    // A new game is no file's: it has neither.
+    QVERIFY(later.session.newGame(5, 5).started());
+    QCOMPARE(later.session.property("title"), QString());
+    QCOMPARE(later.board.markJudge(), markjudge::solution);
 }
 
 QTEST_MAIN(tst_gamesession)

@@ -1164,7 +1164,7 @@ void tst_mainwindow::unreadableGameIsSetAside_data()
 
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("not a game") << QByteArray("[General]\nwidth=7\n");
-    QTest::newRow("newer version") << QByteArray("tallyweft-game 2\nsize 3 3\n");
+    QTest::newRow("newer version") << QByteArray("tallyweft-game 3\nsize 3 3\n");
     QTest::newRow("truncated") << QByteArray("tallyweft-game 1\nsize 5 5\ncode\nsolution\n#....\n");
     QTest::newRow("binary") << QByteArray("\0\xff\xfe tallyweft-game 1\n", 20);
     QTest::newRow("larger than a game") << QByteArray(2 * 1024 * 1024, '#');

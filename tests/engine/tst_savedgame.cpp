@@ -1,19 +1,24 @@
 // The saved game's file: its exact layout, round trips of games played
-// through the model, its size, the reader on damaged bytes, and a model
-// restored from a file playing on as the original does.
+// through the model, its size, the reader on damaged bytes of both
+// versions, and a model restored from a file playing on as the original
+// does.
 
 #include "acceptance.h"
 #include "gamemodel.h"
+#include "nonopuzzle.h"
 #include "randomsource.h"
 #include "savedgame.h"
 
 #include <QtTest>
 
+#include <algorithm>
+#include <limits>
 #include <random>
 
 namespace {
 
-// A 4 x 3 game in the middle of play, and the value it holds.
+// A 4 x 3 game in the middle of play as version 1 kept it, and the value it
+// holds.
 const char goodFile[] = "tallyweft-game 1\n"          // 1
                         "size 4 3\n"                  // 2
                         "code 4x3-Q7\n"               // 3
@@ -31,6 +36,31 @@ const char goodFile[] = "tallyweft-game 1\n"          // 1
                         "redo 2:-\n"                  // 15
                         "shown 1\n"                   // 16
                         "solved 0\n";                 // 17
+
+// The same game as version 2 keeps it, with what that version adds.
+const char goodFile2[] = "tallyweft-game 2\n"                      // 1
+                         "size 4 3\n"                              // 2
+                         "code 4x3-Q7\n"                           // 3
+                         "judge any\n"                             // 4
+                         "property title Arrow%20%E2%86%92%20100%25\n" // 5
+                         "property by Ren%C3%A9\n"                 // 6
+                         "property note\n"                         // 7
+                         "solution\n"                              // 8
+                         "#..#\n"                                  // 9
+                         ".##.\n"                                  // 10
+                         "#..#\n"                                  // 11
+                         "columns 1,1 1 1 1,1\n"                   // 12
+                         "rows 1,1 2 1,1\n"                        // 13
+                         "cells\n"                                 // 14
+                         "#-X-\n"                                  // 15
+                         "-#--\n"                                  // 16
+                         "XX--\n"                                  // 17
+                         "undo 0:- 5:- 8:- 9:X 9:-\n"              // 18
+                         "redo 2:-\n"                              // 19
+                         "shown 1\n"                               // 20
+                         "solved 0\n"                              // 21
+                         "played 3723004\n"                        // 22
+                         "assisted 1\n";                           // 23
 
 savedgame goodGame()
 {
@@ -50,6 +80,16 @@ savedgame goodGame()
     saved.rowClues = {{1, 1}, {2}, {1, 1}};
     saved.solutionShown = true;
     saved.code = "4x3-Q7";
+    return saved;
+}
+
+savedgame goodGame2()
+{
+    savedgame saved = goodGame();
+    saved.judge = markjudge::anySolution;
+    saved.properties = {{"title", "Arrow \xe2\x86\x92 100%"}, {"by", "Ren\xc3\xa9"}, {"note", ""}};
+    saved.playedMilliseconds = 3723004;
+    saved.assisted = true;
     return saved;
 }
 
@@ -86,31 +126,32 @@ QByteArray nameOf(savedgameerror error)
     return "unknown " + QByteArray::number(int(error));
 }
 
-// The good file with its lines (counted from 1) edited.
-QByteArray editedLine(int line, const QByteArray &text)
+// A good file (version 1's unless told) with its lines (counted from 1)
+// edited.
+QByteArray editedLine(int line, const QByteArray &text, const char *file = goodFile)
 {
-    QList<QByteArray> lines = QByteArray(goodFile).split('\n');
+    QList<QByteArray> lines = QByteArray(file).split('\n');
     lines[line - 1] = text;
     return lines.join('\n');
 }
 
-QByteArray insertedLine(int before, const QByteArray &text)
+QByteArray insertedLine(int before, const QByteArray &text, const char *file = goodFile)
 {
-    QList<QByteArray> lines = QByteArray(goodFile).split('\n');
+    QList<QByteArray> lines = QByteArray(file).split('\n');
     lines.insert(before - 1, text);
     return lines.join('\n');
 }
 
-QByteArray removedLine(int line)
+QByteArray removedLine(int line, const char *file = goodFile)
 {
-    QList<QByteArray> lines = QByteArray(goodFile).split('\n');
+    QList<QByteArray> lines = QByteArray(file).split('\n');
     lines.removeAt(line - 1);
     return lines.join('\n');
 }
 
-QByteArray swappedLines(int first, int second)
+QByteArray swappedLines(int first, int second, const char *file = goodFile)
 {
-    QList<QByteArray> lines = QByteArray(goodFile).split('\n');
+    QList<QByteArray> lines = QByteArray(file).split('\n');
     lines.swapItemsAt(first - 1, second - 1);
     return lines.join('\n');
 }
@@ -180,7 +221,33 @@ void solve(gamemodel &model)
 
 savedgame savedOf(const playedgame &game, bool shown, const std::string &code)
 {
-    return {game.model.snapshot(), game.columnClues, game.rowClues, shown, code};
+    savedgame saved;
+    saved.game = game.model.snapshot();
+    saved.columnClues = game.columnClues;
+    saved.rowClues = game.rowClues;
+    saved.solutionShown = shown;
+    saved.code = code;
+    return saved;
+}
+
+// A game on a grid drawn from seed, as a puzzle file gives one, after
+// random marks and a few undos.
+playedgame drawnGame(int columns, int rows, std::uint32_t seed, int marks)
+{
+    std::mt19937_64 random(seed);
+    std::vector<linemask> grid(static_cast<std::size_t>(rows));
+    for (linemask &row : grid)
+        row = random() & lowBits(std::uint64_t(columns));
+    const nonopuzzle puzzle(columns, grid);
+    playedgame game;
+    game.model.start(columns, rows, grid);
+    game.columnClues = puzzle.columnClues();
+    game.rowClues = puzzle.rowClues();
+    for (int mark = 0; mark < marks; ++mark)
+        game.model.mark(int(random() % std::uint64_t(columns * rows)), cellState(random() % 3), true);
+    for (int undo = 0; undo < marks / 4; ++undo)
+        game.model.undo();
+    return game;
 }
 
 // Fails unless the bytes read back as the game.
@@ -205,13 +272,19 @@ class tst_savedgame : public QObject
 
 private slots:
     void writesTheDocumentedLayout();
+    void readsVersion1_data();
+    void readsVersion1();
     void roundTripsPlayedGames_data();
     void roundTripsPlayedGames();
+    void roundTripsFileGames_data();
+    void roundTripsFileGames();
     void solvedByAnotherSolution();
     void bigGameIsSmall();
     void longestHistoriesStayUnderTheLimit();
+    void largestGameStaysUnderTheLimit();
     void damagedFiles_data();
     void damagedFiles();
+    void everyCutIsTruncated_data();
     void everyCutIsTruncated();
     void restoredModelPlaysOn_data();
     void restoredModelPlaysOn();
@@ -222,8 +295,8 @@ private slots:
 
 void tst_savedgame::writesTheDocumentedLayout()
 {
-    QCOMPARE(bytesOf(savedgameformat::write(goodGame())), QByteArray(goodFile));
-    expectRead(goodFile, goodGame());
+    QCOMPARE(bytesOf(savedgameformat::write(goodGame2())), QByteArray(goodFile2));
+    expectRead(goodFile2, goodGame2());
 
     savedgame plain = goodGame();
     plain.code.clear();
@@ -231,9 +304,46 @@ void tst_savedgame::writesTheDocumentedLayout()
     plain.game.undoHistory.clear();
     plain.game.redoHistory.clear();
     const std::string text = savedgameformat::write(plain);
-    QVERIFY(bytesOf(text).contains("\ncode\nsolution\n"));
-    QVERIFY(bytesOf(text).endsWith("\nundo\nredo\nshown 0\nsolved 0\n"));
+    QVERIFY(bytesOf(text).startsWith("tallyweft-game 2\nsize 4 3\ncode\njudge solution\nsolution\n"));
+    QVERIFY(bytesOf(text).endsWith("\nundo\nredo\nshown 0\nsolved 0\nplayed 0\nassisted 0\n"));
     expectRead(text, plain);
+}
+
+// A version 1 file reads as the game it kept, with what version 2 adds at
+// its defaults, and is written again as version 2.
+void tst_savedgame::readsVersion1_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QByteArray>("code");
+
+    QTest::newRow("mid-game") << QByteArray(goodFile) << true << QByteArray("4x3-Q7");
+    QTest::newRow("no code, not shown")
+        << editedLine(3, "code").replace("shown 1", "shown 0") << false << QByteArray();
+    QTest::newRow("longest version 1 code")
+        << editedLine(3, "code " + QByteArray(64, '~')) << true << QByteArray(64, '~');
+}
+
+void tst_savedgame::readsVersion1()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, shown);
+    QFETCH(QByteArray, code);
+
+    savedgame expected = goodGame();
+    expected.solutionShown = shown;
+    expected.code = code.toStdString();
+    const savedgameread read = savedgameformat::read(viewOf(bytes));
+    QCOMPARE(nameOf(read.error), QByteArray("none"));
+    QVERIFY(read.game == expected);
+    QVERIFY(read.game.properties.empty());
+    QCOMPARE(read.game.judge, markjudge::solution);
+    QCOMPARE(read.game.playedMilliseconds, std::uint64_t(0));
+    QVERIFY(!read.game.assisted);
+
+    const std::string written = savedgameformat::write(read.game);
+    QVERIFY(bytesOf(written).startsWith("tallyweft-game 2\n"));
+    expectRead(written, expected);
 }
 
 void tst_savedgame::roundTripsPlayedGames_data()
@@ -285,6 +395,66 @@ void tst_savedgame::roundTripsPlayedGames()
     expectRead(text, saved);
 }
 
+// Games on puzzles from files: any size from 1 to 63 each way, with
+// properties, judges, played times and help as the game keeps them.
+void tst_savedgame::roundTripsFileGames_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<uint>("seed");
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QByteArrayList>("properties");
+    QTest::addColumn<bool>("anySolution");
+    QTest::addColumn<qulonglong>("played");
+    QTest::addColumn<bool>("assisted");
+
+    const QByteArrayList none;
+    QTest::newRow("1 x 1") << 1 << 1 << 1u << QByteArray() << none << false << 0ull << false;
+    QTest::newRow("1 x 63, judged by any solution")
+        << 1 << 63 << 2u << QByteArray() << QByteArrayList{"title", "Tall"} << true << 1ull << false;
+    QTest::newRow("63 x 1, assisted") << 63 << 1 << 3u << QByteArray("63x1-S-ABC-D") << none << false
+                                      << 59999ull << true;
+    QTest::newRow("2 x 31, text of every kind")
+        << 2 << 31 << 4u << QByteArray()
+        << QByteArrayList{"title", "  Two\tcolumns\r\n%20 % \"quoted\"  ",
+                          "by", "\xc3\x89lo\xc3\xafse \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\xa7\xb6",
+                          "copyright", "\x7f\x01 (c) 2026",
+                          "license", "",
+                          "x_-9", "~!#$&'()*+,-./:;<=>?@[\\]^_`{|}",
+                          "title", "a second title"}
+        << true << 123456789012ull << true;
+    QTest::newRow("63 x 63, longest code")
+        << 63 << 63 << 5u << QByteArray(1024, 'Z') << QByteArrayList{"catalogue", "#63"} << false
+        << 18446744073709551615ull << true;
+}
+
+void tst_savedgame::roundTripsFileGames()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(uint, seed);
+    QFETCH(QByteArray, code);
+    QFETCH(QByteArrayList, properties);
+    QFETCH(bool, anySolution);
+    QFETCH(qulonglong, played);
+    QFETCH(bool, assisted);
+
+    const playedgame game = drawnGame(columns, rows, seed, columns * rows);
+    savedgame saved = savedOf(game, seed % 2, code.toStdString());
+    for (int at = 0; at + 1 < properties.size(); at += 2)
+        saved.properties.push_back({properties[at].toStdString(), properties[at + 1].toStdString()});
+    saved.judge = anySolution ? markjudge::anySolution : markjudge::solution;
+    saved.playedMilliseconds = played;
+    saved.assisted = assisted;
+
+    const std::string text = savedgameformat::write(saved);
+    // Whatever the text, the file stays printable ASCII in lines.
+    QVERIFY(std::all_of(text.begin(), text.end(), [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); }));
+    QVERIFY(bytesOf(text).contains("\nsize " + QByteArray::number(columns) + ' ' + QByteArray::number(rows) + '\n'));
+    expectRead(text, saved);
+    QCOMPARE(int(saved.properties.size()), properties.size() / 2);
+}
+
 // A puzzle with two solutions is solved by either: the one it keeps is
 // not the one the marks form.
 void tst_savedgame::solvedByAnotherSolution()
@@ -305,7 +475,8 @@ void tst_savedgame::solvedByAnotherSolution()
     saved.game.cells[8] = solid;
     const savedgameread read = savedgameformat::read(savedgameformat::write(saved));
     QCOMPARE(nameOf(read.error), QByteArray("inconsistent"));
-    QCOMPARE(read.line, 17);
+    // The solved line, after the judge's.
+    QCOMPARE(read.line, 18);
 }
 
 void tst_savedgame::bigGameIsSmall()
@@ -358,6 +529,45 @@ void tst_savedgame::longestHistoriesStayUnderTheLimit()
     QVERIFY(read.game.rowClues == saved.rowClues);
 }
 
+// The largest file the writer makes: 63 x 63, both histories full of
+// four-digit positions, the longest clue lists and code, and the most
+// property text, every byte of it spelled with three characters.
+void tst_savedgame::largestGameStaysUnderTheLimit()
+{
+    savedgame saved;
+    gamesnapshot &game = saved.game;
+    game.columns = 63;
+    game.rows = 63;
+    const linemask alternate = 0x2aaaaaaaaaaaaaaaull;
+    for (int row = 0; row < 63; ++row)
+        game.solution.push_back(row % 2 ? alternate : alternate ^ lowBits(63));
+    const nonopuzzle puzzle(63, game.solution);
+    saved.columnClues = puzzle.columnClues();
+    saved.rowClues = puzzle.rowClues();
+    QCOMPARE(saved.rowClues[0].size(), std::size_t(32));
+    game.cells.assign(63 * 63, cellState::undecided);
+    for (std::size_t entry = 0; entry < savedgameformat::maximumHistory; ++entry) {
+        game.undoHistory.push_back({3968 - int(entry % 2968), cellState(entry % 3)});
+        game.redoHistory.push_back({1000 + int(entry % 2968), cellState(entry % 3)});
+    }
+    saved.code = std::string(savedgameformat::maximumCodeLength, 'W');
+    const std::size_t valueBytes = savedgameformat::maximumPropertyBytes / savedgameformat::maximumProperties;
+    for (std::size_t property = 0; property < savedgameformat::maximumProperties; ++property) {
+        std::string value;
+        while (value.size() + 2 <= valueBytes)
+            value += "\xc3\xa9";
+        saved.properties.push_back({std::string(savedgameformat::maximumPropertyKeyLength, 'k'), value});
+    }
+    saved.playedMilliseconds = std::numeric_limits<std::uint64_t>::max();
+    saved.assisted = true;
+
+    const std::string text = savedgameformat::write(saved);
+    qInfo("largest saved game: %zu bytes", text.size());
+    QVERIFY2(text.size() < 1000000, qPrintable(QString::number(text.size())));
+    QVERIFY(text.size() < savedgameformat::maximumFileBytes);
+    expectRead(text, saved);
+}
+
 void tst_savedgame::damagedFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -383,13 +593,13 @@ void tst_savedgame::damagedFiles_data()
     QTest::newRow("NUL bytes") << QByteArray(1000, '\0') << notSavedGame << 1;
     QTest::newRow("NUL in the magic") << QByteArray(goodFile).replace("weft", QByteArray("we\0t", 4))
                                       << notSavedGame << 1;
-    QTest::newRow("newer version") << editedLine(1, "tallyweft-game 2") << newer << 1;
+    QTest::newRow("newer version") << editedLine(1, "tallyweft-game 3") << newer << 1;
     QTest::newRow("newer version, other rules") << QByteArray("tallyweft-game 3\nboard\n") << newer << 1;
     QTest::newRow("newer version, huge number")
         << QByteArray("tallyweft-game 123456789012345678901234567890\n") << newer << 1;
     QTest::newRow("newer version, cut") << QByteArray("tallyweft-game 10") << newer << 1;
     QTest::newRow("newer version, 2 MiB")
-        << QByteArray("tallyweft-game 2\n") + QByteArray(2 * 1024 * 1024, 'x') << newer << 1;
+        << QByteArray("tallyweft-game 3\n") + QByteArray(2 * 1024 * 1024, 'x') << newer << 1;
     QTest::newRow("version 0") << editedLine(1, "tallyweft-game 0") << malformed << 1;
     QTest::newRow("version with leading zero") << editedLine(1, "tallyweft-game 01") << malformed << 1;
     QTest::newRow("version and more") << editedLine(1, "tallyweft-game 1 beta") << malformed << 1;
@@ -469,6 +679,74 @@ void tst_savedgame::damagedFiles_data()
     QTest::newRow("trailing bytes without a line end") << good + "solved 0" << malformed << 18;
     QTest::newRow("trailing NUL") << good + QByteArray(1, '\0') << malformed << 18;
     QTest::newRow("two games") << good + good << malformed << 18;
+
+    // Version 1 has none of version 2's lines, nor its wider ranges.
+    QTest::newRow("v1 with a judge") << insertedLine(4, "judge solution") << malformed << 4;
+    QTest::newRow("v1 with a property") << insertedLine(4, "property title A") << malformed << 4;
+    QTest::newRow("v1 with played") << good + "played 0\n" << malformed << 18;
+    QTest::newRow("v1 size 1") << editedLine(2, "size 1 3") << range << 2;
+    QTest::newRow("v1 size 63") << editedLine(2, "size 4 63") << range << 2;
+
+    // Version 2.
+    const QByteArray good2(goodFile2);
+    const auto edited2 = [](int line, const QByteArray &text) { return editedLine(line, text, goodFile2); };
+    const auto inserted2 = [](int before, const QByteArray &text) { return insertedLine(before, text, goodFile2); };
+    const auto property = [](int count, const QByteArray &value) {
+        QByteArrayList lines = QByteArray(goodFile2).split('\n');
+        for (int line = 0; line < count; ++line)
+            lines.insert(4, "property p" + QByteArray::number(line) + ' ' + value);
+        return lines.join('\n');
+    };
+    QTest::newRow("v2 size 0") << edited2(2, "size 0 3") << range << 2;
+    QTest::newRow("v2 size 64") << edited2(2, "size 64 3") << range << 2;
+    QTest::newRow("v2 code too long") << edited2(3, "code " + QByteArray(1025, 'A')) << range << 3;
+    QTest::newRow("v2 block longer than any line") << edited2(12, "columns 1,1 1 1 64") << range << 12;
+    QTest::newRow("v2 judge unknown") << edited2(4, "judge maybe") << malformed << 4;
+    QTest::newRow("v2 judge empty") << edited2(4, "judge") << malformed << 4;
+    QTest::newRow("v2 judge missing") << removedLine(4, goodFile2) << malformed << 4;
+    QTest::newRow("v2 judge after a property") << swappedLines(4, 5, goodFile2) << malformed << 4;
+    QTest::newRow("v2 property alone") << edited2(5, "property") << malformed << 5;
+    QTest::newRow("v2 property without a key") << edited2(5, "property  Arrow") << malformed << 5;
+    QTest::newRow("v2 property key in capitals") << edited2(5, "property Title Arrow") << malformed << 5;
+    QTest::newRow("v2 property key with a dot") << edited2(5, "property dc.title Arrow") << malformed << 5;
+    QTest::newRow("v2 property key too long")
+        << edited2(5, "property " + QByteArray(33, 'k') + " Arrow") << range << 5;
+    QTest::newRow("v2 property with a trailing space") << edited2(7, "property note ") << malformed << 7;
+    QTest::newRow("v2 property value with a space") << edited2(6, "property by Ren%C3%A9 M.") << malformed << 6;
+    QTest::newRow("v2 property value with a tab") << edited2(6, "property by Ren\t") << malformed << 6;
+    QTest::newRow("v2 property value raw UTF-8") << edited2(6, "property by Ren\xc3\xa9") << malformed << 6;
+    QTest::newRow("v2 property hex in small letters") << edited2(6, "property by Ren%c3%a9") << malformed << 6;
+    QTest::newRow("v2 property letter spelled in hex") << edited2(6, "property by %52en%C3%A9") << malformed << 6;
+    QTest::newRow("v2 property cut escape") << edited2(6, "property by Ren%C") << malformed << 6;
+    QTest::newRow("v2 property bad escape") << edited2(6, "property by Ren%G1") << malformed << 6;
+    QTest::newRow("v2 property bare percent") << edited2(6, "property by 100%") << malformed << 6;
+    QTest::newRow("v2 property not UTF-8") << edited2(6, "property by Ren%E9") << malformed << 6;
+    QTest::newRow("v2 property overlong UTF-8") << edited2(6, "property by %C0%AF") << malformed << 6;
+    QTest::newRow("v2 property surrogate") << edited2(6, "property by %ED%A0%80") << malformed << 6;
+    QTest::newRow("v2 property past U+10FFFF") << edited2(6, "property by %F4%90%80%80") << malformed << 6;
+    QTest::newRow("v2 property value too long")
+        << edited2(6, "property by " + QByteArray(4097, 'v')) << range << 6;
+    QTest::newRow("v2 properties too many") << property(98, "v") << range << 105;
+    // Four of the longest values fill the bound: the next one goes past.
+    QTest::newRow("v2 properties too long together")
+        << property(4, QByteArray(4096, 'v')) << range << 9;
+    QTest::newRow("v2 property after the solution") << inserted2(9, "property a b") << malformed << 9;
+    QTest::newRow("v2 property cut in the middle") << good2.left(good2.indexOf("property by") + 8) << truncated << 6;
+    QTest::newRow("v2 played missing") << removedLine(22, goodFile2) << malformed << 22;
+    QTest::newRow("v2 played negative") << edited2(22, "played -1") << malformed << 22;
+    QTest::newRow("v2 played leading zero") << edited2(22, "played 01") << malformed << 22;
+    QTest::newRow("v2 played long leading zero")
+        << edited2(22, "played 00000000000000000001") << malformed << 22;
+    QTest::newRow("v2 played past 64 bits")
+        << edited2(22, "played 18446744073709551616") << range << 22;
+    QTest::newRow("v2 played far past 64 bits")
+        << edited2(22, "played 99999999999999999999999") << range << 22;
+    QTest::newRow("v2 played with a letter") << edited2(22, "played 1234567890x") << malformed << 22;
+    QTest::newRow("v2 played empty") << edited2(22, "played") << malformed << 22;
+    QTest::newRow("v2 assisted 2") << edited2(23, "assisted 2") << malformed << 23;
+    QTest::newRow("v2 assisted missing") << removedLine(23, goodFile2) << truncated << 23;
+    QTest::newRow("v2 assisted before played") << swappedLines(22, 23, goodFile2) << malformed << 22;
+    QTest::newRow("v2 trailing line") << good2 + "assisted 1\n" << malformed << 24;
 }
 
 void tst_savedgame::damagedFiles()
@@ -482,11 +760,19 @@ void tst_savedgame::damagedFiles()
     QVERIFY(read.game == savedgame());
 }
 
+void tst_savedgame::everyCutIsTruncated_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("version 1") << QByteArray(goodFile);
+    QTest::newRow("version 2") << QByteArray(goodFile2);
+}
+
 // A file cut anywhere, inside a line or after one, reads as truncated at
 // the line the cut is in, or the first one missing.
 void tst_savedgame::everyCutIsTruncated()
 {
-    const std::string_view good(goodFile);
+    QFETCH(QByteArray, file);
+    const std::string_view good = viewOf(file);
     for (std::size_t size = 0; size < good.size(); ++size) {
         const std::string_view cut = good.substr(0, size);
         const savedgameread read = savedgameformat::read(cut);

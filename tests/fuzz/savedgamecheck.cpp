@@ -24,8 +24,11 @@ std::string checkSavedGame(const std::uint8_t *data, std::size_t size)
     }
     if (read.line != 0)
         return "line " + std::to_string(read.line) + " without an error";
+    // The writer writes the current version only: an older file is
+    // checked by reading back what it becomes.
     const std::string written = savedgameformat::write(read.game);
-    if (written != bytes)
+    const std::string current = "tallyweft-game " + std::to_string(savedgameformat::version) + "\n";
+    if (bytes.substr(0, current.size()) == current && written != bytes)
         return "written differently:\n" + written;
     if (!(savedgameformat::read(written).game == read.game))
         return "read differently after writing";
