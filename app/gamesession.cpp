@@ -16,6 +16,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 // The grade of clues that were not generated, given up after
@@ -260,7 +263,9 @@ gameSession::outcome gameSession::continueGame(const QString &keptPath)
             shown = saved->solutionShown;
             return board.continueGame(*saved);
         },
-        {grade, playclock::duration(0), saved->solutionShown}, target);
+        {grade, playclock::duration(std::int64_t(std::min<std::uint64_t>(saved->playedMilliseconds, INT64_MAX))),
+         saved->assisted || saved->solutionShown},
+        target);
     if (!placed && !tried)
         return {outcome::kind::refused, errortext::playedElsewhere()};
     if (!placed) {
@@ -376,6 +381,8 @@ void gameSession::save()
     savedgame saved = board.savedGame();
     saved.solutionShown = shown;
     saved.properties = opened.properties;
+    saved.playedMilliseconds = std::uint64_t(clock.elapsed().count());
+    saved.assisted = assisted;
     const writeOutcome written = gameStore::save(path, saved);
     if (!written) {
         saving = false;

@@ -71,6 +71,8 @@ private slots:
     void initTestCase();
     void init();
     void clockRunsOnlyWhilePlayed();
+    void keptGameKeepsItsTimeAndHelp_data();
+    void keptGameKeepsItsTimeAndHelp();
     void bestTimeNeedsNoHelp_data();
     void bestTimeNeedsNoHelp();
     void streaksAcrossDays();
@@ -147,6 +149,40 @@ void tst_timedgames::clockRunsOnlyWhilePlayed()
     // The next game starts from 0.
     QVERIFY(copy.session.newGame(4, 4).started());
     QCOMPARE(copy.session.timePlayed(), 0ms);
+}
+
+void tst_timedgames::keptGameKeepsItsTimeAndHelp_data()
+{
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("without help") << false;
+    QTest::newRow("with a hint") << true;
+}
+
+// A game continued in another copy goes on from the time it was left at,
+// paused until the window lets it run, and remembers the help taken.
+void tst_timedgames::keptGameKeepsItsTimeAndHelp()
+{
+    QFETCH(bool, hint);
+    QString kept;
+    {
+        timedCopy first;
+        QVERIFY(first.session.newGame(5, 5).started());
+        kept = first.session.gamePath();
+        first.now += 7250ms;
+        if (hint)
+            first.session.noteHint();
+        first.mark(0, 0);
+        first.now += 100000ms; // after the last change: not kept
+    }
+    timedCopy second;
+    QVERIFY(second.session.continueGame(kept).started());
+    QCOMPARE(second.session.timePlayed(), 7250ms);
+    QCOMPARE(second.session.isAssisted(), hint);
+    second.now += 5000ms;
+    QCOMPARE(second.session.timePlayed(), 7250ms);
+    second.session.resumeClock();
+    second.now += 1000ms;
+    QCOMPARE(second.session.timePlayed(), 8250ms);
 }
 
 void tst_timedgames::bestTimeNeedsNoHelp_data()
