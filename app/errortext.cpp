@@ -145,4 +145,9 @@ QString puzzleFileNotSaved(const QString &path, const QString &reason)
     return errortext::tr("The puzzle could not be saved to %1 (%2).").arg(shown(path), reason);
 }
 
+QString recordsNotSaved(const QString &path, const QString &reason)
+{
+    return errortext::tr("This game is not in your records: %1 cannot be written (%2).").arg(shown(path), reason);
+}
+
 } // namespace errortext

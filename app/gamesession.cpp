@@ -1,27 +1,60 @@
 #include "gamesession.h"
 
+#include "dailypuzzle.h"
 #include "errortext.h"
 #include "nonfile.h"
 #include "nonogame.h"
 #include "nonopuzzle.h"
 #include "puzzlecode.h"
+#include "recordsstore.h"
+#include "recordtext.h"
 
+#include <QDate>
 #include <QDir>
 #include <QEventLoop>
 #include <QLockFile>
 #include <QThread>
 #include <QTimer>
 
-gameSession::gameSession(nonogame &board) : board(board)
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// The grade of clues that were not generated, given up after
+// gameSession::gradingBound.
+std::optional<puzzlegrade> boundedGrade(const cluetable &columnClues, const cluetable &rowClues)
+{
+    const auto deadline = std::chrono::steady_clock::now() + gameSession::gradingBound;
+    const gradeassessment assessed = gradePuzzle(int(columnClues.size()), columnClues, rowClues,
+                                                 [deadline] { return std::chrono::steady_clock::now() > deadline; });
+    if (assessed.status != gradestatus::graded)
+        return std::nullopt;
+    return assessed.grade;
+}
+
+calendardate systemToday()
+{
+    const QDate date = QDate::currentDate();
+    return {date.year(), date.month(), date.day()};
+}
+
+} // namespace
+
+// Connected first, so that a solved game is timed and counted before the
+// window's message waits for the player.
+gameSession::gameSession(nonogame &board, playclock::timesource now)
+    : board(board), clock(std::move(now)), calendar(systemToday)
 {
     connect(&board, &nonogame::gameChanged, this, &gameSession::save);
+    connect(&board, &nonogame::solved, this, &gameSession::finish);
 }
 
 // The lock goes with the session; a solved game's file is left for the
 // next look at the kept games, as this copy may still be showing it.
 gameSession::~gameSession() = default;
 
-bool gameSession::replaceGame(const std::function<bool()> &start, const QString &keptPath)
+bool gameSession::replaceGame(const std::function<bool()> &start, const beginning &begun, const QString &keptPath)
 {
     const QString target = keptPath.isEmpty() ? gameStore::newGamePath() : keptPath;
     auto targetLock = std::make_unique<QLockFile>(gameStore::lockPath(target));
@@ -41,11 +74,22 @@ bool gameSession::replaceGame(const std::function<bool()> &start, const QString 
     std::unique_ptr<QLockFile> previousLock = std::exchange(lock, std::move(targetLock));
     const bool previousShown = std::exchange(shown, false);
     nonfile previousFile = std::exchange(opened, nonfile());
+    const playclock previousClock = clock;
+    const std::optional<puzzlegrade> previousGrade = std::exchange(puzzleGrade, begun.grade);
+    const bool previousAssisted = std::exchange(assisted, begun.assisted);
+    // Set before the board starts, so that the game's first save holds them.
+    if (begun.played)
+        clock.restore(*begun.played);
+    else
+        clock.start();
     if (!start()) {
         path = std::move(previousPath);
         lock = std::move(previousLock);
         shown = previousShown;
         opened = std::move(previousFile);
+        clock = previousClock;
+        puzzleGrade = previousGrade;
+        assisted = previousAssisted;
         return false;
     }
     if (previousSolved)
@@ -55,13 +99,25 @@ bool gameSession::replaceGame(const std::function<bool()> &start, const QString 
     return true;
 }
 
-gameSession::outcome gameSession::newGame(int columns, int rows)
+gameSession::outcome gameSession::newGame(int columns, int rows, gradechoice choice)
 {
-    replaceGame([&] {
-        board.startGame(columns, rows);
-        return true;
-    });
+    gradedpuzzle generated = generatePuzzle(columns, rows, choice);
+    replaceGame(
+        [&] {
+            board.startPuzzle(std::move(generated.puzzle), generated.code);
+            return true;
+        },
+        {generated.grade, std::nullopt, false});
+    if (!generated.matched)
+        return {outcome::kind::started,
+                tr("No puzzle of the grade asked for came in time; this one is %1.")
+                    .arg(recordtext::grade(generated.grade))};
     return {};
+}
+
+gameSession::outcome gameSession::openDailyPuzzle()
+{
+    return openCode(QString::fromStdString(dailyPuzzleCode(today())));
 }
 
 // A code that does not read, or names no puzzle the game would make, is
@@ -72,10 +128,15 @@ gameSession::outcome gameSession::openCode(const QString &text)
     decodedpuzzle decoded = puzzleFromCode(text.trimmed().toStdString());
     if (decoded.error != codeerror::none)
         return {outcome::kind::refused, errortext::puzzleCode(decoded.error)};
-    replaceGame([&] {
-        board.startPuzzle(std::move(decoded.puzzle), decoded.code);
-        return true;
-    });
+    std::optional<puzzlegrade> grade;
+    if (decoded.grade.status == gradestatus::graded)
+        grade = decoded.grade.grade;
+    replaceGame(
+        [&] {
+            board.startPuzzle(std::move(decoded.puzzle), decoded.code);
+            return true;
+        },
+        {grade, std::nullopt, false});
     return {};
 }
 
@@ -115,15 +176,20 @@ gameSession::outcome gameSession::openFile(const QString &filePath)
             return {outcome::kind::refused, errortext::noSolution()};
         solution = solver.solution();
     }
+    std::optional<puzzlegrade> grade;
+    if (solved == solveoutcome::one)
+        grade = boundedGrade(file.columnClues, file.rowClues);
     // The file is the session's before the board starts, so that the first
     // save keeps its properties.
-    replaceGame([&] {
-        opened = std::move(file);
-        board.startPuzzle(std::make_unique<nonopuzzle>(columns, solution), std::string());
-        if (solved == solveoutcome::several)
-            board.setMarkJudge(markjudge::anySolution);
-        return true;
-    });
+    replaceGame(
+        [&] {
+            opened = std::move(file);
+            board.startPuzzle(std::make_unique<nonopuzzle>(columns, solution), std::string());
+            if (solved == solveoutcome::several)
+                board.setMarkJudge(markjudge::anySolution);
+            return true;
+        },
+        {grade, std::nullopt, false});
     if (solved == solveoutcome::several)
         return {outcome::kind::started,
                 tr("This puzzle has more than one solution. Any grid that satisfies every clue solves it.")};
@@ -180,6 +246,14 @@ gameSession::outcome gameSession::continueGame(const QString &keptPath)
         emit unfinishedGamesChanged();
         return {outcome::kind::refused, errortext::unreadableGame(target)};
     }
+    // A generated puzzle's grade comes with its code, on every machine.
+    std::optional<puzzlegrade> grade;
+    if (!saved->code.empty()) {
+        if (const decodedpuzzle decoded = puzzleFromCode(saved->code); decoded.grade.status == gradestatus::graded)
+            grade = decoded.grade.grade;
+    } else {
+        grade = boundedGrade(saved->columnClues, saved->rowClues);
+    }
     bool tried = false;
     const bool placed = replaceGame(
         [&] {
@@ -189,6 +263,8 @@ gameSession::outcome gameSession::continueGame(const QString &keptPath)
             shown = saved->solutionShown;
             return board.continueGame(*saved);
         },
+        {grade, playclock::duration(std::int64_t(std::min<std::uint64_t>(saved->playedMilliseconds, INT64_MAX))),
+         saved->assisted || saved->solutionShown},
         target);
     if (!placed && !tried)
         return {outcome::kind::refused, errortext::playedElsewhere()};
@@ -197,6 +273,8 @@ gameSession::outcome gameSession::continueGame(const QString &keptPath)
         emit unfinishedGamesChanged();
         return {outcome::kind::refused, errortext::unreadableGame(target)};
     }
+    if (!board.isRunning())
+        clock.stop();
     return {};
 }
 
@@ -244,7 +322,56 @@ bool gameSession::removeGame(const QString &keptPath)
 void gameSession::setSolutionShown(bool on)
 {
     shown = on;
+    assisted = assisted || on;
     save();
+}
+
+void gameSession::noteHint()
+{
+    assisted = true;
+}
+
+void gameSession::pauseClock()
+{
+    clock.pause();
+}
+
+void gameSession::resumeClock()
+{
+    clock.resume();
+}
+
+void gameSession::setCalendar(std::function<calendardate()> today)
+{
+    calendar = std::move(today);
+}
+
+calendardate gameSession::today() const
+{
+    return calendar();
+}
+
+// A game without a grade (several solutions, or one too long to grade)
+// has no place in the records; the puzzle of the day counts as such only
+// on its own day.
+void gameSession::finish()
+{
+    clock.stop();
+    save();
+    if (!puzzleGrade)
+        return;
+    const calendardate day = today();
+    finishedgame game;
+    const savedgame current = board.savedGame();
+    game.columns = int(current.columnClues.size());
+    game.rows = int(current.rowClues.size());
+    game.grade = *puzzleGrade;
+    game.milliseconds = clock.elapsed().count();
+    game.assisted = assisted;
+    game.daily = board.puzzleCode().toStdString() == dailyPuzzleCode(day);
+    game.date = day;
+    if (const writeOutcome written = recordsStore::add(game); !written)
+        emit recordsFailed(errortext::recordsNotSaved(recordsStore::path(), written.reason));
 }
 
 void gameSession::save()
@@ -254,6 +381,8 @@ void gameSession::save()
     savedgame saved = board.savedGame();
     saved.solutionShown = shown;
     saved.properties = opened.properties;
+    saved.playedMilliseconds = std::uint64_t(clock.elapsed().count());
+    saved.assisted = assisted;
     const writeOutcome written = gameStore::save(path, saved);
     if (!written) {
         saving = false;

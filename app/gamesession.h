@@ -1,9 +1,12 @@
 #ifndef GAMESESSION_H
 #define GAMESESSION_H
 
+#include "calendardate.h"
 #include "completesolver.h"
 #include "gamestore.h"
+#include "gradedgeneration.h"
 #include "nonfile.h"
+#include "playclock.h"
 
 #include <QObject>
 #include <QString>
@@ -11,6 +14,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLockFile;
 class nonogame;
@@ -20,8 +24,9 @@ class nonogame;
 // one, a code, a clue file, a kept one) goes through one guarded path that
 // keeps the game it replaces, locks the new one's file against other copies
 // of the game and saves it; every change the board reports is saved, and
-// whether saving works is told by signals. No widget is made here: the
-// main window shows and asks, this decides and keeps.
+// whether saving works is told by signals. It also times the game, knows
+// its grade and counts a solved game in the player's records. No widget is
+// made here: the main window shows and asks, this decides and keeps.
 class gameSession : public QObject
 {
     Q_OBJECT
@@ -39,10 +44,17 @@ public:
         bool started() const { return result == kind::started; }
     };
 
-    explicit gameSession(nonogame &board);
+    // How long grading a puzzle that was not generated may take on this
+    // thread: proving a puzzle expert can take far longer.
+    static constexpr std::chrono::milliseconds gradingBound{500};
+
+    // now is the clock the time played is read from.
+    explicit gameSession(nonogame &board, playclock::timesource now = playclock::steadyNow);
     ~gameSession() override;
 
-    outcome newGame(int columns, int rows);
+    outcome newGame(int columns, int rows, gradechoice choice = gradechoice::any);
+    // The puzzle of today's date, the same on every machine.
+    outcome openDailyPuzzle();
     outcome openCode(const QString &text);
     // Reads a clue file and solves it (off this thread; see searchStarted)
     // before it goes on the board.
@@ -65,6 +77,21 @@ public:
     // "license"); empty for a generated puzzle and for what a file left out.
     QString property(const char *key) const;
 
+    // The grade of the puzzle on the board; none before the first game, for
+    // a puzzle with several solutions and for one whose grading took longer
+    // than gradingBound.
+    std::optional<puzzlegrade> grade() const { return puzzleGrade; }
+    playclock::duration timePlayed() const { return clock.elapsed(); }
+    // The solution was shown or a hint taken in this game.
+    bool isAssisted() const { return assisted; }
+    void noteHint();
+    // The window's part: the clock runs only while the player can play.
+    void pauseClock();
+    void resumeClock();
+    // The player's calendar, today's date by the system clock unless set.
+    void setCalendar(std::function<calendardate()> today);
+    calendardate today() const;
+
 public slots:
     // Stops the search of openFile, which then comes back cancelled.
     void cancelSearch();
@@ -80,12 +107,25 @@ signals:
     // processed meanwhile, and cancelSearch() stops it.
     void searchStarted();
     void searchFinished();
+    // A solved game could not be counted in the records.
+    void recordsFailed(const QString &message);
 
 private:
+    // What a game brings with it when it is put on the board.
+    struct beginning
+    {
+        std::optional<puzzlegrade> grade;
+        // Empty for a new game, which starts its clock from 0.
+        std::optional<playclock::duration> played;
+        bool assisted = false;
+    };
+
     // The guarded path: start puts a game on the board, or returns false
     // and changes nothing; keptPath is the game's file (a new one when
     // empty).
-    bool replaceGame(const std::function<bool()> &start, const QString &keptPath = QString());
+    bool replaceGame(const std::function<bool()> &start, const beginning &begun, const QString &keptPath = QString());
+    // Stops the clock and counts the game in the records.
+    void finish();
     void save();
     solveoutcome solve(completesolver &solver);
     // Leaves the game on the board: its lock goes, and so does its file
@@ -100,6 +140,10 @@ private:
     nonfile opened;
     bool saving = true; // false after a failed save, until one succeeds
     std::atomic<bool> searchCancelled{false};
+    playclock clock;
+    std::optional<puzzlegrade> puzzleGrade;
+    bool assisted = false;
+    std::function<calendardate()> calendar;
 };
 
 #endif

@@ -78,18 +78,21 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     loadSettings();
 
     game = std::make_unique<nonogame>();
+    // The session hears of a solved game first, to time and count it.
+    session = std::make_unique<gameSession>(*game);
     connect(game.get(), SIGNAL(solved()), this, SLOT(solved()));
     connect(game.get(), SIGNAL(setUndo(bool)), this, SLOT(setUndo(bool)));
     connect(game.get(), SIGNAL(setRedo(bool)), this, SLOT(setRedo(bool)));
     game->setColors(display);
     game->setClickMode(clickMode);
-    session = std::make_unique<gameSession>(*game);
 
     auto *central = new QWidget;
     setCentralWidget(central);
     createMenus();
+    createRecordMenus();
     createControls();
     createViewMenu();
+    createPlayInfo();
     central->setLayout(mainLayout);
 
     // The window itself holds the keyboard focus: when no widget held it,
@@ -340,6 +343,7 @@ void MainWindow::loadSettings()
     gameRows = defaultHeight;
     clickMode = stored.clickMode;
     display = stored.display;
+    difficulty = stored.difficulty;
 }
 
 void MainWindow::saveSettings()
@@ -349,6 +353,7 @@ void MainWindow::saveSettings()
     stored.defaultHeight = defaultHeight;
     stored.clickMode = clickMode;
     stored.display = display;
+    stored.difficulty = difficulty;
     const writeOutcome written = settingsStore::save(stored);
     if (!written)
         warn(errortext::settingsNotSaved(settingsFile::userFilePath(), written.reason));
@@ -431,6 +436,7 @@ void MainWindow::showHint()
     }
     hintLabel->setText(text);
     hintLabel->show();
+    session->noteHint();
     // The window's size hint knows nothing of wrapping: the lines the
     // sentence takes at the window's width are asked for here. The label
     // is narrower than the window by the bar's margins, so this errs on
@@ -443,6 +449,7 @@ void MainWindow::solved()
 {
     solutionButton->setEnabled(false);
     hintAction->setEnabled(false);
+    showResult();
     QMessageBox box;
     box.setWindowTitle(tr("Well done"));
     box.setText(tr("You have solved the puzzle!"));
@@ -487,13 +494,18 @@ void MainWindow::newGame()
     if (game->isRunning() && !confirm(tr("A game is running. Quit game and start new?")))
         return;
 
-    dimensionDialog dialog(this, &gameColumns, &gameRows);
+    dimensionDialog dialog(this, &gameColumns, &gameRows, difficulty);
     dialog.exec();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     gameColumns = dialog.getColumns();
     gameRows = dialog.getRows();
-    placeGame([&] { return session->newGame(gameColumns, gameRows); });
+    placeGame([&] { return session->newGame(gameColumns, gameRows, dialog.getDifficulty()); });
     QGuiApplication::restoreOverrideCursor();
+    // Kept like the other settings, once the game is on the board.
+    if (dialog.getDifficulty() != difficulty) {
+        difficulty = dialog.getDifficulty();
+        saveSettings();
+    }
 }
 
 // Built out of sight: widgets put in a shown board would each show only
@@ -538,6 +550,7 @@ void MainWindow::gameStarted()
     if (session->solutionShown())
         game->showSolution();
     showCredits();
+    showPlayInfo();
     showUnfinishedGamesState();
     fitToContent();
     // Space and X play the board: the focus must not stay on a control or

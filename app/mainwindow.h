@@ -18,6 +18,7 @@ class QMenu;
 class QProgressDialog;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
 class boardZoom;
 class nonobutton_base;
@@ -48,6 +49,8 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // The time played stands still while the window is inactive or minimised.
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void solved();
@@ -110,6 +113,19 @@ private:
     static void warn(const QString &text);
     static QString helpPage();
 
+    // Grades, the time played, the records and the puzzle of the day
+    // (mainwindowrecords.cpp).
+    // "Statistics" and "Puzzle of the day", before Quit.
+    void createRecordMenus();
+    // The line below the board with the grade, the time and the result.
+    void createPlayInfo();
+    void syncClock();
+    void showPlayInfo();
+    void showTimePlayed();
+    void showResult();
+    void showStatistics();
+    void playDailyPuzzle();
+
     int defaultWidth = 20;
     int defaultHeight = 20;
     int clickMode = 0;
@@ -156,6 +172,16 @@ private:
     QLabel *hintLabel = nullptr; // made by the first hint
     QLabel *creditsLine = nullptr;
     QLabel *saveStatus = nullptr;
+
+    gradechoice difficulty = gradechoice::any;
+    QAction *statisticsAction = nullptr;
+    QAction *dailyAction = nullptr;
+    QWidget *playInfo = nullptr;
+    QLabel *gradeLabel = nullptr;
+    QLabel *timeLabel = nullptr;
+    QLabel *resultLine = nullptr;
+    QLabel *recordsStatus = nullptr;
+    QTimer *clockTick = nullptr;
 };
 
 #endif

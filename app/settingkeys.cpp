@@ -6,11 +6,11 @@
 
 #include <climits>
 
-const std::array<settingKey, 10> &settingKeys()
+const std::array<settingKey, 11> &settingKeys()
 {
     using mend = settingKey::outOfRange;
     constexpr int anyMinimum = INT_MIN, anyMaximum = INT_MAX;
-    static const std::array<settingKey, 10> keys{{
+    static const std::array<settingKey, 11> keys{{
         {"width", settingsStore::defaultSize, settingsStore::minimumSize, settingsStore::maximumSize,
          mend::useDefault, [](const storedSettings &v) { return QVariant(v.defaultWidth); },
          [](storedSettings &v, const QVariant &value) { v.defaultWidth = value.toInt(); }},
@@ -48,6 +48,11 @@ const std::array<settingKey, 10> &settingKeys()
          [](const storedSettings &v) { return QVariant(int(v.display.greyFinishedClues)); },
          [](storedSettings &v, const QVariant &value) { v.display.greyFinishedClues = value.toInt() != 0; },
          false},
+        // The difficulty the dimensions dialog last asked for, as
+        // gradechoice counts it: 0, any puzzle, unless the player chose one.
+        {"difficulty", int(gradechoice::any), int(gradechoice::any), int(gradechoice::expert), mend::useDefault,
+         [](const storedSettings &v) { return QVariant(int(v.difficulty)); },
+         [](storedSettings &v, const QVariant &value) { v.difficulty = gradechoice(value.toInt()); }, false},
     }};
     return keys;
 }

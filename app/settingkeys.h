@@ -32,6 +32,6 @@ struct settingKey
 
 // The keys in the order they are read and written. Loading, saving and
 // the defaults all come from this table.
-const std::array<settingKey, 10> &settingKeys();
+const std::array<settingKey, 11> &settingKeys();
 
 #endif

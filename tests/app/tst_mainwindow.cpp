@@ -240,7 +240,8 @@ void tst_mainwindow::firstStartState()
         helpItems << item->text();
     QCOMPARE(gameItems, QStringList({"&New game", "&Restart game", "&Settings", "&Hint", "&Copy puzzle code",
                                      "&Open puzzle code...", "Con&tinue last game", "Open puzzle &file...",
-                                     "Sa&ve puzzle file...", "&Unfinished games...", "&Quit"}));
+                                     "Sa&ve puzzle file...", "&Unfinished games...", "Stat&istics",
+                                     "Pu&zzle of the day", "&Quit"}));
     QVERIFY(!child<QAction>(window, "saveFileAction")->isEnabled());
     QVERIFY(!child<QAction>(window, "copyCodeAction")->isEnabled());
     QVERIFY(child<QAction>(window, "openCodeAction")->isEnabled());

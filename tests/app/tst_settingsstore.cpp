@@ -184,8 +184,10 @@ void tst_settingsstore::saveWritesAllNineKeys()
         tableKeys << QLatin1String(key.name);
     QCOMPARE(tableKeys,
              QStringList({"width", "height", "clickMode", "color solid", "color blank", "color undecided",
-                          "color hint solid", "color hint blank", "field size", "grey finished clues"}));
-    // The last key holds its default, off, and is not written.
+                          "color hint solid", "color hint blank", "field size", "grey finished clues",
+                          "difficulty"}));
+    // The last two keys hold their defaults, off and any, and are not written.
+    tableKeys.removeLast();
     tableKeys.removeLast();
     QStringList storedKeys = store.allKeys();
     storedKeys.sort();
