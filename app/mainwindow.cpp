@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "boardkeys.h"
 #include "boardsize.h"
 #include "dimensiondialog.h"
 #include "errortext.h"
@@ -365,29 +366,7 @@ bool MainWindow::confirm(const QString &question)
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool shift = modifiers & Qt::ShiftModifier;
-    // A held Space or X repeats; a repeat would toggle its cell back.
-    const bool repeat = event->isAutoRepeat();
-    if (event->key() == Qt::Key_Z && (modifiers & Qt::ControlModifier) && shift)
-        game->redo();
-    else if (event->key() == Qt::Key_Z && (modifiers & Qt::ControlModifier))
-        game->undo();
-    else if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        QMainWindow::keyPressEvent(event);
-    else if (event->key() == Qt::Key_Left)
-        game->moveCursor(0, -1, shift);
-    else if (event->key() == Qt::Key_Right)
-        game->moveCursor(0, 1, shift);
-    else if (event->key() == Qt::Key_Up)
-        game->moveCursor(-1, 0, shift);
-    else if (event->key() == Qt::Key_Down)
-        game->moveCursor(1, 0, shift);
-    else if (event->key() == Qt::Key_Space && !repeat)
-        game->markCursor(paintButton::left, shift);
-    else if (event->key() == Qt::Key_X && !repeat)
-        game->markCursor(paintButton::right, shift);
-    else if (!repeat || (event->key() != Qt::Key_Space && event->key() != Qt::Key_X))
+    if (!playBoardKey(*game, *event))
         QMainWindow::keyPressEvent(event);
 }
 
@@ -408,8 +387,7 @@ void MainWindow::focusOutEvent(QFocusEvent *event)
 // Letting go of Shift ends a key stroke.
 void MainWindow::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Shift)
-        game->endKeyStroke();
+    releaseBoardKey(*game, *event);
     QMainWindow::keyReleaseEvent(event);
 }
 
