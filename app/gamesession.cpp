@@ -72,11 +72,25 @@ gameSession::outcome gameSession::openCode(const QString &text)
     decodedpuzzle decoded = puzzleFromCode(text.trimmed().toStdString());
     if (decoded.error != codeerror::none)
         return {outcome::kind::refused, errortext::puzzleCode(decoded.error)};
-    const std::string code = puzzleCodeOf(*decoded.puzzle);
+    // A code that carries a solution may carry one of several grids that
+    // fit its clues: any of them solves it.
+    const bool severalSolutions = decoded.grade.status == gradestatus::severalSolutions;
     replaceGame([&] {
-        board.startPuzzle(std::move(decoded.puzzle), code);
+        board.startPuzzle(std::move(decoded.puzzle), decoded.code);
+        if (severalSolutions)
+            board.setMarkJudge(markjudge::anySolution);
         return true;
     });
+    return {};
+}
+
+gameSession::outcome gameSession::playDesign(const nonfile &design)
+{
+    replaceGame([&] {
+        board.startPuzzle(std::make_unique<nonopuzzle>(int(design.columnClues.size()), design.goal), std::string());
+        return true;
+    });
+    opened = design;
     return {};
 }
 

@@ -2,6 +2,8 @@
 
 #include "boardkeys.h"
 #include "boardsize.h"
+#include "designdialogs.h"
+#include "designerwindow.h"
 #include "dimensiondialog.h"
 #include "errortext.h"
 #include "gamesession.h"
@@ -165,6 +167,10 @@ void MainWindow::createMenus()
     unfinishedAction->setObjectName(QStringLiteral("unfinishedAction"));
     connect(unfinishedAction, &QAction::triggered, this, [this] { showUnfinishedGames(); });
     gameMenu->addAction(unfinishedAction);
+    designAction = new QAction(tr("&Design a puzzle..."), this);
+    designAction->setObjectName(QStringLiteral("designAction"));
+    connect(designAction, &QAction::triggered, this, [this] { designPuzzle(); });
+    gameMenu->addAction(designAction);
     quitAction = new QAction(tr("&Quit"), this);
     quitAction->setObjectName(QStringLiteral("quitAction"));
     connect(quitAction, &QAction::triggered, this, &MainWindow::quit);
@@ -499,7 +505,7 @@ void MainWindow::gameStarted()
 {
     const bool running = game->isRunning();
     restartAction->setEnabled(true);
-    copyCodeAction->setEnabled(!game->puzzleCode().isEmpty());
+    copyCodeAction->setEnabled(!game->shareCode().isEmpty());
     saveFileAction->setEnabled(true);
     hintAction->setEnabled(running);
     if (hintLabel) {
@@ -543,7 +549,7 @@ void MainWindow::showUnfinishedGamesState()
 
 void MainWindow::copyPuzzleCode()
 {
-    QGuiApplication::clipboard()->setText(game->puzzleCode());
+    QGuiApplication::clipboard()->setText(game->shareCode());
 }
 
 void MainWindow::openPuzzleCode()
@@ -575,6 +581,24 @@ void MainWindow::showUnfinishedGames()
         return;
     const QString chosen = dialog.chosenGame();
     placeGame([&] { return session->continueGame(chosen); });
+}
+
+// The game on the board stays until the player plays the design, and is
+// kept then as every game is.
+void MainWindow::designPuzzle()
+{
+    designSizeDialog size(this, designColumns, designRows);
+    if (size.exec() != QDialog::Accepted)
+        return;
+    designColumns = size.columns();
+    designRows = size.rows();
+    designerWindow designer(this, designColumns, designRows, display);
+    if (designer.exec() != QDialog::Accepted)
+        return;
+    if (game->isRunning() && !confirm(tr("A game is running. Quit game and start new?")))
+        return;
+    const nonfile design = designer.design();
+    placeGame([&] { return session->playDesign(design); });
 }
 
 // The file dialog is window-modal and answers through a signal, so the

@@ -83,6 +83,8 @@ private:
     void openPuzzleCode();
     void continueLastGame();
     void showUnfinishedGames();
+    // Asks a size, opens the designer on it and plays the design if asked.
+    void designPuzzle();
     // Shows a file dialog for clue files that calls chosen with the path
     // the player accepts.
     void askPuzzleFile(QFileDialog::AcceptMode mode, void (MainWindow::*chosen)(const QString &));
@@ -101,6 +103,9 @@ private:
     displaySettings display;
     int gameColumns = 20;
     int gameRows = 20;
+    // The size the designer last asked for, proposed again.
+    int designColumns = 15;
+    int designRows = 15;
     // Deleted before the base class deletes the widgets, so the board can
     // still take its cells and grid out of the board widget it lays out.
     std::unique_ptr<nonogame> game;
@@ -119,6 +124,7 @@ private:
     QAction *openFileAction = nullptr;
     QAction *saveFileAction = nullptr;
     QAction *unfinishedAction = nullptr;
+    QAction *designAction = nullptr;
     QAction *quitAction = nullptr;
     QMenu *helpMenu = nullptr;
     QAction *helpAction = nullptr;
