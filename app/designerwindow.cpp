@@ -52,7 +52,7 @@ std::string oneLine(const QString &text)
 designerWindow::designerWindow(QWidget *parent, int columns, int rows, const displaySettings &display)
     : QDialog(parent), drawing(std::make_unique<nonogame>()), columnCount(columns)
 {
-    setWindowTitle(tr("Design a puzzle"));
+    setWindowTitle(tr("Puzzle designer"));
     drawing->setColors(display);
     drawing->setClickMode(0);
 
@@ -82,9 +82,9 @@ designerWindow::designerWindow(QWidget *parent, int columns, int rows, const dis
     verdictLine->setWordWrap(true);
 
     auto *buttons = new QDialogButtonBox(Qt::Horizontal, this);
-    saveButton = buttons->addButton(tr("Save puzzle file..."), QDialogButtonBox::ActionRole);
+    saveButton = buttons->addButton(tr("&Save puzzle file..."), QDialogButtonBox::ActionRole);
     saveButton->setObjectName(QStringLiteral("saveButton"));
-    playButton = buttons->addButton(tr("Play"), QDialogButtonBox::AcceptRole);
+    playButton = buttons->addButton(tr("&Play"), QDialogButtonBox::AcceptRole);
     playButton->setObjectName(QStringLiteral("playButton"));
     buttons->addButton(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
