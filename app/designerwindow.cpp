@@ -144,8 +144,10 @@ void designerWindow::showVerdict()
         drawing->showDifferingCells(verdict.differing);
         break;
     case designsolutions::none:
-    case designsolutions::cancelled:
         verdictLine->setText(tr("No solution."));
+        break;
+    case designsolutions::cancelled:
+        // Never told: a judging is stopped only for a newer picture.
         break;
     }
 }

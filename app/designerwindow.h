@@ -36,7 +36,7 @@ public:
     // Writes design() to path, whole or not at all.
     writeOutcome saveDesignAt(const QString &path) const;
     void setCredits(const designCredits &given) { credits = given; }
-    // The board, for the keys and for tests.
+    // The board being drawn on.
     nonogame &board() const { return *drawing; }
     // What the verdict line says now.
     QString verdictText() const;

@@ -167,7 +167,8 @@ void MainWindow::createMenus()
     unfinishedAction->setObjectName(QStringLiteral("unfinishedAction"));
     connect(unfinishedAction, &QAction::triggered, this, [this] { showUnfinishedGames(); });
     gameMenu->addAction(unfinishedAction);
-    designAction = new QAction(tr("&Design a puzzle..."), this);
+    // Z: the one letter of the item no other item takes in any language.
+    designAction = new QAction(tr("Design a pu&zzle..."), this);
     designAction->setObjectName(QStringLiteral("designAction"));
     connect(designAction, &QAction::triggered, this, [this] { designPuzzle(); });
     gameMenu->addAction(designAction);

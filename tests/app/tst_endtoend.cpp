@@ -494,7 +494,7 @@ void tst_endtoend::designAPuzzleAndPlayIt()
     QVERIFY(!mainWindow.isEmpty());
     movePointer(offTheWindows);
     QVERIFY(openMenu(mainWindow, QStringLiteral("alt+g")));
-    key({QStringLiteral("d")});
+    key({QStringLiteral("z")});
     QVERIFY(!waitForWindow(QStringLiteral("Design a puzzle")).isEmpty());
     const QString size = QString::number(boardSize);
     key({QStringLiteral("ctrl+a"), size, QStringLiteral("Tab"), QStringLiteral("ctrl+a"), size, QStringLiteral("Return")});

@@ -238,7 +238,7 @@ void tst_mainwindow::firstStartState()
         helpItems << item->text();
     QCOMPARE(gameItems, QStringList({"&New game", "&Restart game", "&Settings", "&Hint", "&Copy puzzle code",
                                      "&Open puzzle code...", "Con&tinue last game", "Open puzzle &file...",
-                                     "Sa&ve puzzle file...", "&Unfinished games...", "&Design a puzzle...",
+                                     "Sa&ve puzzle file...", "&Unfinished games...", "Design a pu&zzle...",
                                      "&Quit"}));
     QVERIFY(!child<QAction>(window, "saveFileAction")->isEnabled());
     QVERIFY(!child<QAction>(window, "copyCodeAction")->isEnabled());
