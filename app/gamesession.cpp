@@ -131,12 +131,27 @@ gameSession::outcome gameSession::openCode(const QString &text)
     std::optional<puzzlegrade> grade;
     if (decoded.grade.status == gradestatus::graded)
         grade = decoded.grade.grade;
+    // A code that carries a solution may carry one of several grids that
+    // fit its clues: any of them solves it.
+    const bool severalSolutions = decoded.grade.status == gradestatus::severalSolutions;
     replaceGame(
         [&] {
             board.startPuzzle(std::move(decoded.puzzle), decoded.code);
+            if (severalSolutions)
+                board.setMarkJudge(markjudge::anySolution);
             return true;
         },
         {grade, std::nullopt, false});
+    return {};
+}
+
+gameSession::outcome gameSession::playDesign(const nonfile &design)
+{
+    replaceGame([&] {
+        board.startPuzzle(std::make_unique<nonopuzzle>(int(design.columnClues.size()), design.goal), std::string());
+        return true;
+    });
+    opened = design;
     return {};
 }
 

@@ -59,6 +59,9 @@ public:
     // Reads a clue file and solves it (off this thread; see searchStarted)
     // before it goes on the board.
     outcome openFile(const QString &path);
+    // A designed puzzle, played on its goal, with its credits.
+    // Precondition: design has a goal.
+    outcome playDesign(const nonfile &design);
     // The kept game in path, or the most recently played unfinished one.
     outcome continueGame(const QString &path = QString());
     writeOutcome savePuzzleFile(const QString &path) const;

@@ -1,7 +1,10 @@
 #include "mainwindow.h"
 
+#include "boardkeys.h"
 #include "boardsize.h"
 #include "boardzoom.h"
+#include "designdialogs.h"
+#include "designerwindow.h"
 #include "dimensiondialog.h"
 #include "errortext.h"
 #include "gamesession.h"
@@ -169,6 +172,11 @@ void MainWindow::createMenus()
     unfinishedAction->setObjectName(QStringLiteral("unfinishedAction"));
     connect(unfinishedAction, &QAction::triggered, this, [this] { showUnfinishedGames(); });
     gameMenu->addAction(unfinishedAction);
+    // Z: the one letter of the item no other item takes in any language.
+    designAction = new QAction(tr("Design a pu&zzle..."), this);
+    designAction->setObjectName(QStringLiteral("designAction"));
+    connect(designAction, &QAction::triggered, this, [this] { designPuzzle(); });
+    gameMenu->addAction(designAction);
     quitAction = new QAction(tr("&Quit"), this);
     quitAction->setObjectName(QStringLiteral("quitAction"));
     connect(quitAction, &QAction::triggered, this, &MainWindow::quit);
@@ -372,29 +380,7 @@ bool MainWindow::confirm(const QString &question)
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool shift = modifiers & Qt::ShiftModifier;
-    // A held Space or X repeats; a repeat would toggle its cell back.
-    const bool repeat = event->isAutoRepeat();
-    if (event->key() == Qt::Key_Z && (modifiers & Qt::ControlModifier) && shift)
-        game->redo();
-    else if (event->key() == Qt::Key_Z && (modifiers & Qt::ControlModifier))
-        game->undo();
-    else if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        QMainWindow::keyPressEvent(event);
-    else if (event->key() == Qt::Key_Left)
-        game->moveCursor(0, -1, shift);
-    else if (event->key() == Qt::Key_Right)
-        game->moveCursor(0, 1, shift);
-    else if (event->key() == Qt::Key_Up)
-        game->moveCursor(-1, 0, shift);
-    else if (event->key() == Qt::Key_Down)
-        game->moveCursor(1, 0, shift);
-    else if (event->key() == Qt::Key_Space && !repeat)
-        game->markCursor(paintButton::left, shift);
-    else if (event->key() == Qt::Key_X && !repeat)
-        game->markCursor(paintButton::right, shift);
-    else if (!repeat || (event->key() != Qt::Key_Space && event->key() != Qt::Key_X))
+    if (!playBoardKey(*game, *event))
         QMainWindow::keyPressEvent(event);
 }
 
@@ -415,8 +401,7 @@ void MainWindow::focusOutEvent(QFocusEvent *event)
 // Letting go of Shift ends a key stroke.
 void MainWindow::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Shift)
-        game->endKeyStroke();
+    releaseBoardKey(*game, *event);
     QMainWindow::keyReleaseEvent(event);
 }
 
@@ -537,7 +522,7 @@ void MainWindow::gameStarted()
 {
     const bool running = game->isRunning();
     restartAction->setEnabled(true);
-    copyCodeAction->setEnabled(!game->puzzleCode().isEmpty());
+    copyCodeAction->setEnabled(!game->shareCode().isEmpty());
     saveFileAction->setEnabled(true);
     hintAction->setEnabled(running);
     if (hintLabel) {
@@ -582,7 +567,7 @@ void MainWindow::showUnfinishedGamesState()
 
 void MainWindow::copyPuzzleCode()
 {
-    QGuiApplication::clipboard()->setText(game->puzzleCode());
+    QGuiApplication::clipboard()->setText(game->shareCode());
 }
 
 void MainWindow::openPuzzleCode()
@@ -614,6 +599,24 @@ void MainWindow::showUnfinishedGames()
         return;
     const QString chosen = dialog.chosenGame();
     placeGame([&] { return session->continueGame(chosen); });
+}
+
+// The game on the board stays until the player plays the design, and is
+// kept then as every game is.
+void MainWindow::designPuzzle()
+{
+    designSizeDialog size(this, designColumns, designRows);
+    if (size.exec() != QDialog::Accepted)
+        return;
+    designColumns = size.columns();
+    designRows = size.rows();
+    designerWindow designer(this, designColumns, designRows, display);
+    if (designer.exec() != QDialog::Accepted)
+        return;
+    if (game->isRunning() && !confirm(tr("A game is running. Quit game and start new?")))
+        return;
+    const nonfile design = designer.design();
+    placeGame([&] { return session->playDesign(design); });
 }
 
 // The file dialog is window-modal and answers through a signal, so the

@@ -91,6 +91,8 @@ private:
     void openPuzzleCode();
     void continueLastGame();
     void showUnfinishedGames();
+    // Asks a size, opens the designer on it and plays the design if asked.
+    void designPuzzle();
     // Shows a file dialog for clue files that calls chosen with the path
     // the player accepts.
     void askPuzzleFile(QFileDialog::AcceptMode mode, void (MainWindow::*chosen)(const QString &));
@@ -132,6 +134,9 @@ private:
     displaySettings display;
     int gameColumns = 20;
     int gameRows = 20;
+    // The size the designer last asked for, proposed again.
+    int designColumns = 15;
+    int designRows = 15;
     // Deleted before the base class deletes the widgets, so the board can
     // still take its cells and grid out of the board widget it lays out.
     std::unique_ptr<nonogame> game;
@@ -150,6 +155,7 @@ private:
     QAction *openFileAction = nullptr;
     QAction *saveFileAction = nullptr;
     QAction *unfinishedAction = nullptr;
+    QAction *designAction = nullptr;
     QAction *quitAction = nullptr;
     QMenu *viewMenu = nullptr;
     QAction *zoomInAction = nullptr;

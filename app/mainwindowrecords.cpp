@@ -28,11 +28,11 @@ void MainWindow::createRecordMenus()
     statisticsAction = new QAction(tr("Stat&istics"), this);
     statisticsAction->setObjectName(QStringLiteral("statisticsAction"));
     connect(statisticsAction, &QAction::triggered, this, [this] { showStatistics(); });
-    gameMenu->insertAction(quitAction, statisticsAction);
-    dailyAction = new QAction(tr("Pu&zzle of the day"), this);
+    gameMenu->insertAction(designAction, statisticsAction);
+    dailyAction = new QAction(tr("&Puzzle of the day"), this);
     dailyAction->setObjectName(QStringLiteral("dailyAction"));
     connect(dailyAction, &QAction::triggered, this, [this] { playDailyPuzzle(); });
-    gameMenu->insertAction(quitAction, dailyAction);
+    gameMenu->insertAction(designAction, dailyAction);
 }
 
 // One line below the board, hidden and taking no room before the first

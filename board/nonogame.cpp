@@ -211,6 +211,7 @@ void nonogame::beginGame(std::unique_ptr<nonopuzzle> accepted)
 {
     if (puzzle)
         clearBoard();
+    designing = false;
     emit setUndo(false);
     emit setRedo(false);
     hintJudge = markjudge::solution;
@@ -228,6 +229,81 @@ void nonogame::setMarkJudge(markjudge judge)
 QString nonogame::puzzleCode() const
 {
     return QString::fromStdString(currentCode);
+}
+
+QString nonogame::shareCode() const
+{
+    if (!currentCode.empty() || !puzzle)
+        return puzzleCode();
+    return QString::fromStdString(solutionCodeOf(*puzzle));
+}
+
+// The labels are built, and get their fixed room, on the clues of a line
+// with as many numbers as its length allows, the first of them as wide as
+// a number can be on it, so that no drawing can outgrow them; they then
+// show the blank picture's clues.
+void nonogame::startDesign(int columns, int rows)
+{
+    const auto roomyClues = [](int count, int length) {
+        cluelist room(std::size_t((length + 1) / 2), 1);
+        room.front() = std::uint64_t(length);
+        return cluetable(std::size_t(count), room);
+    };
+    beginGame(std::make_unique<nonopuzzle>(columns, std::vector<linemask>(std::size_t(rows), 0)));
+    designing = true;
+    currentCode.clear();
+    designColumnClues = roomyClues(columns, rows);
+    designRowClues = roomyClues(rows, columns);
+    columnClueLists = &designColumnClues;
+    rowClueLists = &designRowClues;
+    showAllFinishedClues();
+    fixClueSizes();
+    int labelWidth = 0;
+    for (auto *label : rowLabels)
+        labelWidth = std::max(labelWidth, label->sizeHint().width());
+    // A tenth more room than the widest asks for, as in a game.
+    for (auto *label : rowLabels)
+        label->setFixedWidth(static_cast<int>(labelWidth * 1.1));
+    designColumnClues = puzzle->columnClues();
+    designRowClues = puzzle->rowClues();
+    showAllFinishedClues();
+    emit gameChanged();
+}
+
+std::vector<linemask> nonogame::picture() const
+{
+    std::vector<linemask> rows;
+    for (int row = 0; row < model.rows(); ++row)
+        rows.push_back(model.rowMarks(row, cellState::solid));
+    return rows;
+}
+
+void nonogame::showDifferingCells(const std::vector<linemask> &cells)
+{
+    clearHint();
+    for (int row = 0; row < int(cells.size()) && row < model.rows(); ++row) {
+        for (int column = 0; column < model.columns(); ++column) {
+            if (cells[row] >> (model.columns() - 1 - column) & 1)
+                hintCells.emplace_back(model.position(row, column), hintSolid);
+        }
+    }
+    for (const auto &cell : hintCells)
+        showOutline(cell.first);
+}
+
+void nonogame::showDesignClues(int position)
+{
+    const cellPoint cell = model.cellAt(position);
+    cluelist row = cluesOf(model.rowMarks(cell.row, cellState::solid), std::uint64_t(model.columns()));
+    if (row != designRowClues[cell.row]) {
+        designRowClues[cell.row] = std::move(row);
+        rowLabels[cell.row]->setText(rowClueText(designRowClues[cell.row]));
+    }
+    cluelist column = cluesOf(model.columnMarks(cell.column, cellState::solid), std::uint64_t(model.rows()));
+    if (column != designColumnClues[cell.column]) {
+        designColumnClues[cell.column] = std::move(column);
+        columnLabels[cell.column]->setText(columnClueText(designColumnClues[cell.column]));
+    }
 }
 
 savedgame nonogame::savedGame() const
@@ -374,7 +450,7 @@ void nonogame::hoverTo(int position)
 // a drag from another program later on must not continue it.
 void nonogame::checkSolution()
 {
-    if (!model.checkSolved()) {
+    if (designing || !model.checkSolved()) {
         emit gameChanged();
         return;
     }
@@ -522,7 +598,9 @@ void nonogame::showCell(int position)
 {
     clearHint();
     colorCell(position, cellLook(model.state(position)), false);
-    if (greyFinished) {
+    if (designing) {
+        showDesignClues(position);
+    } else if (greyFinished) {
         const cellPoint cell = model.cellAt(position);
         showFinishedClues(lineaxis::row, cell.row);
         showFinishedClues(lineaxis::column, cell.column);
@@ -565,13 +643,13 @@ void nonogame::showAllFinishedClues()
     for (int column = 0; column < int(columnLabels.size()); ++column) {
         columnLabels[column]->setTextFormat(Qt::AutoText);
         columnLabels[column]->setText(columnClueText(columnClueLists->at(column)));
-        if (greyFinished)
+        if (greyFinished && !designing)
             showFinishedClues(lineaxis::column, column);
     }
     for (int row = 0; row < int(rowLabels.size()); ++row) {
         rowLabels[row]->setTextFormat(Qt::AutoText);
         rowLabels[row]->setText(rowClueText(rowClueLists->at(row)));
-        if (greyFinished)
+        if (greyFinished && !designing)
             showFinishedClues(lineaxis::row, row);
     }
 }

@@ -59,6 +59,22 @@ public:
     // The code that makes the current puzzle again; empty before the first
     // game and for a puzzle from a file.
     QString puzzleCode() const;
+    // The code to share the current puzzle with: puzzleCode(), or for a
+    // puzzle that was not generated one that carries its solution. Empty
+    // before the first game.
+    QString shareCode() const;
+
+    // A blank board of columns x rows (1 to maximumLineCells each) on which
+    // the marks are a picture being drawn: the clues are the solid marks'
+    // own and follow every change, no solution is checked, and gameChanged
+    // follows every stroke, undo and redo. It lasts until the next start.
+    void startDesign(int columns, int rows);
+    bool isDesigning() const { return designing; }
+    // The solid marks as row words, as nonopuzzle::solution() lays a grid out.
+    std::vector<linemask> picture() const;
+    // Frames the cells set in cells (row words as picture()) in the hint
+    // colour of solid cells, until the marks change.
+    void showDifferingCells(const std::vector<linemask> &cells);
     // The game as it stands, for keeping on disk, with its judge (the
     // solution display, the properties and the time played are the
     // caller's). Precondition: a game was started.
@@ -123,6 +139,8 @@ private:
     void setCellState(int position, cellState state, bool record);
     void showCell(int position);
     void showFinishedClues(lineaxis axis, int index);
+    // In a design: the clues of a changed cell's lines follow its marks.
+    void showDesignClues(int position);
     void showAllFinishedClues();
     void colorCell(int position, cellLook look, bool highlighted);
     void refreshCells();
@@ -168,6 +186,10 @@ private:
     std::vector<std::vector<bool>> columnDone;
     std::vector<std::vector<bool>> rowDone;
     std::vector<bool> doneScratch;
+    bool designing = false;
+    // A design's clues, as its marks make them.
+    cluetable designColumnClues;
+    cluetable designRowClues;
 };
 
 #endif

@@ -30,6 +30,7 @@ private slots:
     void fileSizeLimitDoesNotEndTheGame();
     void speaksTheLocalesLanguage_data();
     void speaksTheLocalesLanguage();
+    void designAPuzzleAndPlayIt();
 
 private:
     static QImage shownMenuImage();
@@ -481,6 +482,68 @@ void tst_endtoend::speaksTheLocalesLanguage()
     key({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
          QStringLiteral("space")});
     QVERIFY(!waitForWindow(colorTitle).isEmpty());
+}
+
+// The designer in the real window: mouse strokes draw, the cells in which
+// two solutions of the drawing differ are framed in the hint colour until
+// a stroke settles them, and Play puts the drawing on the game's board,
+// where marking the drawn cells solves it.
+void tst_endtoend::designAPuzzleAndPlayIt()
+{
+    const QString mainWindow = waitForWindow(QStringLiteral("tallyweft"));
+    QVERIFY(!mainWindow.isEmpty());
+    movePointer(offTheWindows);
+    QVERIFY(openMenu(mainWindow, QStringLiteral("alt+g")));
+    key({QStringLiteral("z")});
+    QVERIFY(!waitForWindow(QStringLiteral("Design a puzzle")).isEmpty());
+    const QString size = QString::number(boardSize);
+    key({QStringLiteral("ctrl+a"), size, QStringLiteral("Tab"), QStringLiteral("ctrl+a"), size, QStringLiteral("Return")});
+    const QString designer = waitForWindow(QStringLiteral("Puzzle designer"));
+    QVERIFY(!designer.isEmpty());
+    QVERIFY(waitFor([&] {
+        return findCells(screenshot()) && cellXs.size() == boardSize && cellYs.size() == boardSize;
+    }));
+
+    // The frame is two pixels inside the cell's top edge.
+    QImage shot;
+    const auto framed = [&](int row, int column) {
+        const int top = cellYs.at(row) - fieldSize / 2;
+        for (int y = top - 1; y <= top + 2; ++y) {
+            if ((shot.pixel(cellXs.at(column), y) & 0xffffff) == (hintSolid.rgb() & 0xffffff))
+                return true;
+        }
+        return false;
+    };
+    // Two cells on a diagonal could as well be the other two.
+    QVERIFY(press(1, {QPoint(0, 0)}));
+    QVERIFY(press(1, {QPoint(1, 1)}));
+    movePointer(offTheWindows);
+    QVERIFY(waitFor([&] {
+        shot = screenshot();
+        return framed(0, 0) && framed(0, 1) && framed(1, 0) && framed(1, 1);
+    }));
+    QVERIFY(!framed(2, 2));
+    QVERIFY(!framed(0, 2));
+
+    // A stroke on along the top row makes it one solution, and frames none.
+    QVERIFY(press(1, {QPoint(1, 0), QPoint(2, 0)}));
+    movePointer(offTheWindows);
+    QTest::qWait(500);
+    shot = screenshot();
+    for (int row = 0; row < boardSize; ++row) {
+        for (int column = 0; column < boardSize; ++column)
+            QVERIFY(!framed(row, column));
+    }
+
+    focusWindow(designer);
+    key({QStringLiteral("alt+p")});
+    QVERIFY(waitFor([] { return windowWithTitle(QStringLiteral("Puzzle designer")).isEmpty(); }));
+    QVERIFY(waitFor([&] {
+        return findCells(screenshot()) && cellXs.size() == boardSize && cellYs.size() == boardSize;
+    }));
+    QVERIFY(press(1, {QPoint(0, 0), QPoint(1, 0), QPoint(2, 0)}));
+    QVERIFY(press(1, {QPoint(1, 1)}));
+    QVERIFY(!waitForWindow(QStringLiteral("Well done")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_endtoend)

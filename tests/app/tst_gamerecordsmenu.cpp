@@ -121,9 +121,9 @@ void tst_gamerecordsmenu::newItemsComeBeforeQuit()
         names << action->objectName();
     QCOMPARE(names, QStringList({"newGameAction", "restartAction", "settingsAction", "hintAction", "copyCodeAction",
                                  "openCodeAction", "continueAction", "openFileAction", "saveFileAction",
-                                 "unfinishedAction", "statisticsAction", "dailyAction", "quitAction"}));
+                                 "unfinishedAction", "statisticsAction", "dailyAction", "designAction", "quitAction"}));
     QCOMPARE(child<QAction>(window, "statisticsAction")->text(), QStringLiteral("Stat&istics"));
-    QCOMPARE(child<QAction>(window, "dailyAction")->text(), QStringLiteral("Pu&zzle of the day"));
+    QCOMPARE(child<QAction>(window, "dailyAction")->text(), QStringLiteral("&Puzzle of the day"));
 }
 
 void tst_gamerecordsmenu::difficultyIsRemembered_data()

@@ -241,7 +241,7 @@ void tst_mainwindow::firstStartState()
     QCOMPARE(gameItems, QStringList({"&New game", "&Restart game", "&Settings", "&Hint", "&Copy puzzle code",
                                      "&Open puzzle code...", "Con&tinue last game", "Open puzzle &file...",
                                      "Sa&ve puzzle file...", "&Unfinished games...", "Stat&istics",
-                                     "Pu&zzle of the day", "&Quit"}));
+                                     "&Puzzle of the day", "Design a pu&zzle...", "&Quit"}));
     QVERIFY(!child<QAction>(window, "saveFileAction")->isEnabled());
     QVERIFY(!child<QAction>(window, "copyCodeAction")->isEnabled());
     QVERIFY(child<QAction>(window, "openCodeAction")->isEnabled());
@@ -1077,9 +1077,13 @@ void tst_mainwindow::puzzleFiles()
         QVERIFY(painted(cells(window).at(5), storedSolid));
         return;
     }
-    // A puzzle from a file has no code to copy; hints work on it; it saves
-    // as it was read.
-    QVERIFY(!child<QAction>(window, "copyCodeAction")->isEnabled());
+    // A puzzle from a file is shared by a code that carries its solution;
+    // hints work on it; it saves as it was read.
+    QVERIFY(child<QAction>(window, "copyCodeAction")->isEnabled());
+    child<QAction>(window, "copyCodeAction")->trigger();
+    const QString solutionCode = QGuiApplication::clipboard()->text();
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+x[0-9]+-S-[0-9A-Z]+-[0-9A-Z]$")).match(solutionCode).hasMatch(),
+             qPrintable(solutionCode));
     child<QAction>(window, "hintAction")->trigger();
     auto *sentence = window.findChild<QLabel *>(QStringLiteral("hintText"));
     QVERIFY(sentence);
@@ -1103,7 +1107,8 @@ void tst_mainwindow::puzzleFiles()
     child<QAction>(later, "continueAction")->trigger();
     QCOMPARE(clueTexts(later), clues);
     QVERIFY(painted(cells(later).at(12), storedSolid));
-    QVERIFY(!child<QAction>(later, "copyCodeAction")->isEnabled());
+    child<QAction>(later, "copyCodeAction")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), solutionCode);
 }
 
 // Rows 1, 1, 0 and columns 1, 1, 0: two grids. The game says so, and the
