@@ -147,11 +147,15 @@ gameSession::outcome gameSession::openCode(const QString &text)
 
 gameSession::outcome gameSession::playDesign(const nonfile &design)
 {
-    replaceGame([&] {
-        board.startPuzzle(std::make_unique<nonopuzzle>(int(design.columnClues.size()), design.goal), std::string());
-        return true;
-    });
-    opened = design;
+    // Played on the picture, as a file with a goal is, credits and all.
+    replaceGame(
+        [&] {
+            opened = design;
+            board.startPuzzle(std::make_unique<nonopuzzle>(int(design.columnClues.size()), design.goal),
+                              std::string());
+            return true;
+        },
+        {boundedGrade(design.columnClues, design.rowClues), std::nullopt, false});
     return {};
 }
 
