@@ -249,7 +249,7 @@ void tst_designer::designMenuPlaysTheDesign()
     MainWindow window;
     QList<QAction *> items = window.menuBar()->actions().first()->menu()->actions();
     const int design = items.indexOf(child<QAction>(window, "designAction"));
-    QCOMPARE(items.at(design - 1), child<QAction>(window, "unfinishedAction"));
+    QCOMPARE(items.at(design - 1), child<QAction>(window, "dailyAction"));
     QCOMPARE(items.last(), child<QAction>(window, "quitAction"));
 
     // Cancelled at the size, or closed, nothing changes.

@@ -31,7 +31,13 @@ T *child(const QObject &parent, const char *name)
 // The cells in position order: row by row from the top left.
 inline QList<nonobutton *> cells(MainWindow &window)
 {
+    // The board's cells sit in blocks with layouts of their own, which a
+    // hidden window does not lay out until asked, outer ones first.
     window.centralWidget()->layout()->activate();
+    for (QWidget *widget : window.centralWidget()->findChildren<QWidget *>()) {
+        if (widget->layout())
+            widget->layout()->activate();
+    }
     QList<nonobutton *> found = window.findChildren<nonobutton *>();
     std::sort(found.begin(), found.end(), [](QWidget *a, QWidget *b) {
         const QPoint pa = a->mapTo(a->window(), QPoint()), pb = b->mapTo(b->window(), QPoint());
