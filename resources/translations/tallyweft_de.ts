@@ -143,6 +143,151 @@
         <source>Licence: %1</source>
         <translation>Lizenz: %1</translation>
     </message>
+    <message>
+        <source>Design a pu&amp;zzle...</source>
+        <translation>Rätsel ent&amp;werfen...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Stat&amp;istics</source>
+        <translation>S&amp;tatistik</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle of the day</source>
+        <translation>Rätsel des Ta&amp;ges</translation>
+    </message>
+    <message>
+        <source>Grade: %1</source>
+        <translation>Stufe: %1</translation>
+    </message>
+    <message>
+        <source>Grade: none</source>
+        <translation>Stufe: keine</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Solved in %1, with help.</source>
+        <translation>Gelöst in %1, mit Hilfe.</translation>
+    </message>
+    <message>
+        <source>Solved in %1.</source>
+        <translation>Gelöst in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>designCreditsDialog</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>Save design</source>
+        <translation>Entwurf speichern</translation>
+    </message>
+</context>
+<context>
+    <name>designSizeDialog</name>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Design a puzzle</source>
+        <translation>Rätsel entwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>designerWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Puzzle designer</source>
+        <translation>Rätselentwurf</translation>
+    </message>
+    <message>
+        <source>&amp;Save puzzle file...</source>
+        <translation>Rätseldatei &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>S&amp;pielen</translation>
+    </message>
+    <message>
+        <source>Checking the clues...</source>
+        <translation>Die Vorgaben werden geprüft...</translation>
+    </message>
+    <message>
+        <source>One solution. Grade: %1</source>
+        <translation>Eine Lösung. Stufe: %1</translation>
+    </message>
+    <message>
+        <source>One solution, too hard to grade.</source>
+        <translation>Eine Lösung, zu schwer für eine Stufe.</translation>
+    </message>
+    <message>
+        <source>Several solutions: the framed cells differ between two of them.</source>
+        <translation>Mehrere Lösungen: die umrahmten Zellen unterscheiden sich zwischen zweien davon.</translation>
+    </message>
+    <message>
+        <source>No solution.</source>
+        <translation>Keine Lösung.</translation>
+    </message>
+    <message>
+        <source>Save puzzle file</source>
+        <translation>Rätseldatei speichern</translation>
+    </message>
+    <message>
+        <source>Nonogram clue files (*.non)</source>
+        <translation>Nonogramm-Vorgabedateien (*.non)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>dimensionDialog</name>
@@ -157,6 +302,10 @@
     <message>
         <source>Puzzle dimensions</source>
         <translation>Rätselgröße</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
     </message>
 </context>
 <context>
@@ -305,12 +454,20 @@
         <source>The puzzle could not be saved to %1 (%2).</source>
         <translation>Das Rätsel konnte nicht in %1 gespeichert werden (%2).</translation>
     </message>
+    <message>
+        <source>This game is not in your records: %1 cannot be written (%2).</source>
+        <translation>Dieses Spiel steht nicht in Ihrer Statistik: %1 kann nicht geschrieben werden (%2).</translation>
+    </message>
 </context>
 <context>
     <name>gameSession</name>
     <message>
         <source>This puzzle has more than one solution. Any grid that satisfies every clue solves it.</source>
         <translation>Dieses Rätsel hat mehr als eine Lösung. Jedes Gitter, das alle Vorgaben erfüllt, löst es.</translation>
+    </message>
+    <message>
+        <source>No puzzle of the grade asked for came in time; this one is %1.</source>
+        <translation>Kein Rätsel der gewünschten Stufe kam rechtzeitig; dieses ist %1.</translation>
     </message>
 </context>
 <context>
@@ -452,6 +609,55 @@
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>A nonogram puzzle game.</source>
+        <translation>Ein Nonogramm-Rätselspiel.</translation>
+    </message>
+    <message>
+        <source>A puzzle file to open (.non or webpbn XML).</source>
+        <translation>Eine zu öffnende Rätseldatei (.non oder webpbn-XML).</translation>
+    </message>
+    <message>
+        <source>tallyweft opens one puzzle file at a time.</source>
+        <translation>tallyweft öffnet eine Rätseldatei auf einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>recordsStore</name>
+    <message>
+        <source>it does not read as records and cannot be moved aside</source>
+        <translation>sie liest sich nicht als Statistik und kann nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>the game is not one the records can hold</source>
+        <translation>das Spiel ist keines, das die Statistik aufnehmen kann</translation>
+    </message>
+</context>
+<context>
+    <name>recordtext</name>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Beliebig</translation>
+    </message>
+</context>
+<context>
     <name>settingsDialog</name>
     <message>
         <source>Default Rows</source>
@@ -534,6 +740,53 @@
     <message>
         <source>its damaged original could not be kept</source>
         <translation>ihr beschädigtes Original konnte nicht aufbewahrt werden</translation>
+    </message>
+</context>
+<context>
+    <name>statisticsDialog</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day: current streak %1, best streak %2</source>
+        <translation>Rätsel des Tages: aktuelle Serie %1, beste Serie %2</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Mittlere Zeit</translation>
+    </message>
+    <message>
+        <source>Current streak</source>
+        <translation>Aktuelle Serie</translation>
+    </message>
+    <message>
+        <source>Best streak</source>
+        <translation>Beste Serie</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>No puzzle solved yet.</source>
+        <translation>Noch kein Rätsel gelöst.</translation>
     </message>
 </context>
 <context>

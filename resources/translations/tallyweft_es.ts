@@ -143,6 +143,151 @@
         <source>Licence: %1</source>
         <translation>Licencia: %1</translation>
     </message>
+    <message>
+        <source>Design a pu&amp;zzle...</source>
+        <translation>Diseñar un pu&amp;zle...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>Stat&amp;istics</source>
+        <translation>&amp;Estadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle of the day</source>
+        <translation>Puzle del &amp;día</translation>
+    </message>
+    <message>
+        <source>Grade: %1</source>
+        <translation>Nivel: %1</translation>
+    </message>
+    <message>
+        <source>Grade: none</source>
+        <translation>Nivel: ninguno</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Tiempo: %1</translation>
+    </message>
+    <message>
+        <source>Solved in %1, with help.</source>
+        <translation>Resuelto en %1, con ayuda.</translation>
+    </message>
+    <message>
+        <source>Solved in %1.</source>
+        <translation>Resuelto en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>designCreditsDialog</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licencia</translation>
+    </message>
+    <message>
+        <source>Save design</source>
+        <translation>Guardar diseño</translation>
+    </message>
+</context>
+<context>
+    <name>designSizeDialog</name>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Design a puzzle</source>
+        <translation>Diseñar un puzle</translation>
+    </message>
+</context>
+<context>
+    <name>designerWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Puzzle designer</source>
+        <translation>Diseñador de puzles</translation>
+    </message>
+    <message>
+        <source>&amp;Save puzzle file...</source>
+        <translation>&amp;Guardar archivo de puzle...</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jugar</translation>
+    </message>
+    <message>
+        <source>Checking the clues...</source>
+        <translation>Comprobando las series...</translation>
+    </message>
+    <message>
+        <source>One solution. Grade: %1</source>
+        <translation>Una solución. Nivel: %1</translation>
+    </message>
+    <message>
+        <source>One solution, too hard to grade.</source>
+        <translation>Una solución, demasiado difícil para darle nivel.</translation>
+    </message>
+    <message>
+        <source>Several solutions: the framed cells differ between two of them.</source>
+        <translation>Varias soluciones: las casillas enmarcadas difieren entre dos de ellas.</translation>
+    </message>
+    <message>
+        <source>No solution.</source>
+        <translation>Sin solución.</translation>
+    </message>
+    <message>
+        <source>Save puzzle file</source>
+        <translation>Guardar archivo de puzle</translation>
+    </message>
+    <message>
+        <source>Nonogram clue files (*.non)</source>
+        <translation>Archivos de series de nonograma (*.non)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>dimensionDialog</name>
@@ -157,6 +302,10 @@
     <message>
         <source>Puzzle dimensions</source>
         <translation>Tamaño del puzle</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultad</translation>
     </message>
 </context>
 <context>
@@ -305,12 +454,20 @@
         <source>The puzzle could not be saved to %1 (%2).</source>
         <translation>No se pudo guardar el puzle en %1 (%2).</translation>
     </message>
+    <message>
+        <source>This game is not in your records: %1 cannot be written (%2).</source>
+        <translation>Esta partida no está en tus estadísticas: no se puede escribir %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>gameSession</name>
     <message>
         <source>This puzzle has more than one solution. Any grid that satisfies every clue solves it.</source>
         <translation>Este puzle tiene más de una solución. Cualquier cuadrícula que cumpla todas las series lo resuelve.</translation>
+    </message>
+    <message>
+        <source>No puzzle of the grade asked for came in time; this one is %1.</source>
+        <translation>No llegó a tiempo ningún puzle del nivel pedido; este es %1.</translation>
     </message>
 </context>
 <context>
@@ -452,6 +609,55 @@
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>A nonogram puzzle game.</source>
+        <translation>Un juego de nonogramas.</translation>
+    </message>
+    <message>
+        <source>A puzzle file to open (.non or webpbn XML).</source>
+        <translation>Un archivo de puzle para abrir (.non o XML de webpbn).</translation>
+    </message>
+    <message>
+        <source>tallyweft opens one puzzle file at a time.</source>
+        <translation>tallyweft abre un solo archivo de puzle a la vez.</translation>
+    </message>
+</context>
+<context>
+    <name>recordsStore</name>
+    <message>
+        <source>it does not read as records and cannot be moved aside</source>
+        <translation>no se lee como estadísticas y no se puede apartar</translation>
+    </message>
+    <message>
+        <source>the game is not one the records can hold</source>
+        <translation>la partida no es de las que pueden guardar las estadísticas</translation>
+    </message>
+</context>
+<context>
+    <name>recordtext</name>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Cualquiera</translation>
+    </message>
+</context>
+<context>
     <name>settingsDialog</name>
     <message>
         <source>Default Rows</source>
@@ -534,6 +740,53 @@
     <message>
         <source>its damaged original could not be kept</source>
         <translation>no se pudo conservar su original dañado</translation>
+    </message>
+</context>
+<context>
+    <name>statisticsDialog</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day: current streak %1, best streak %2</source>
+        <translation>Puzle del día: racha actual %1, mejor racha %2</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resueltos</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Tiempo mediano</translation>
+    </message>
+    <message>
+        <source>Current streak</source>
+        <translation>Racha actual</translation>
+    </message>
+    <message>
+        <source>Best streak</source>
+        <translation>Mejor racha</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>No puzzle solved yet.</source>
+        <translation>Aún no has resuelto ningún puzle.</translation>
     </message>
 </context>
 <context>

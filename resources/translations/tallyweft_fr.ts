@@ -143,6 +143,151 @@
         <source>Licence: %1</source>
         <translation>Licence : %1</translation>
     </message>
+    <message>
+        <source>Design a pu&amp;zzle...</source>
+        <translation>&amp;Dessiner une grille...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>Stat&amp;istics</source>
+        <translation>&amp;Statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle of the day</source>
+        <translation>&amp;Grille du jour</translation>
+    </message>
+    <message>
+        <source>Grade: %1</source>
+        <translation>Niveau : %1</translation>
+    </message>
+    <message>
+        <source>Grade: none</source>
+        <translation>Niveau : aucun</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Temps : %1</translation>
+    </message>
+    <message>
+        <source>Solved in %1, with help.</source>
+        <translation>Résolue en %1, avec aide.</translation>
+    </message>
+    <message>
+        <source>Solved in %1.</source>
+        <translation>Résolue en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>designCreditsDialog</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Save design</source>
+        <translation>Enregistrer le dessin</translation>
+    </message>
+</context>
+<context>
+    <name>designSizeDialog</name>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Design a puzzle</source>
+        <translation>Dessiner une grille</translation>
+    </message>
+</context>
+<context>
+    <name>designerWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Puzzle designer</source>
+        <translation>Création de grille</translation>
+    </message>
+    <message>
+        <source>&amp;Save puzzle file...</source>
+        <translation>&amp;Enregistrer le fichier de grille...</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jouer</translation>
+    </message>
+    <message>
+        <source>Checking the clues...</source>
+        <translation>Vérification des indications...</translation>
+    </message>
+    <message>
+        <source>One solution. Grade: %1</source>
+        <translation>Une solution. Niveau : %1</translation>
+    </message>
+    <message>
+        <source>One solution, too hard to grade.</source>
+        <translation>Une solution, trop difficile à évaluer.</translation>
+    </message>
+    <message>
+        <source>Several solutions: the framed cells differ between two of them.</source>
+        <translation>Plusieurs solutions : les cases encadrées diffèrent entre deux d’entre elles.</translation>
+    </message>
+    <message>
+        <source>No solution.</source>
+        <translation>Aucune solution.</translation>
+    </message>
+    <message>
+        <source>Save puzzle file</source>
+        <translation>Enregistrer le fichier de grille</translation>
+    </message>
+    <message>
+        <source>Nonogram clue files (*.non)</source>
+        <translation>Fichiers d’indications de nonogramme (*.non)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>dimensionDialog</name>
@@ -157,6 +302,10 @@
     <message>
         <source>Puzzle dimensions</source>
         <translation>Dimensions de la grille</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
     </message>
 </context>
 <context>
@@ -305,12 +454,20 @@
         <source>The puzzle could not be saved to %1 (%2).</source>
         <translation>La grille n’a pas pu être enregistrée dans %1 (%2).</translation>
     </message>
+    <message>
+        <source>This game is not in your records: %1 cannot be written (%2).</source>
+        <translation>Cette partie n’est pas dans vos statistiques : %1 ne peut pas être écrit (%2).</translation>
+    </message>
 </context>
 <context>
     <name>gameSession</name>
     <message>
         <source>This puzzle has more than one solution. Any grid that satisfies every clue solves it.</source>
         <translation>Cette grille a plus d’une solution. Tout remplissage qui satisfait toutes les indications la résout.</translation>
+    </message>
+    <message>
+        <source>No puzzle of the grade asked for came in time; this one is %1.</source>
+        <translation>Aucune grille du niveau demandé n’est venue à temps ; celle-ci est %1.</translation>
     </message>
 </context>
 <context>
@@ -452,6 +609,55 @@
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>A nonogram puzzle game.</source>
+        <translation>Un jeu de nonogrammes.</translation>
+    </message>
+    <message>
+        <source>A puzzle file to open (.non or webpbn XML).</source>
+        <translation>Un fichier de grille à ouvrir (.non ou XML de webpbn).</translation>
+    </message>
+    <message>
+        <source>tallyweft opens one puzzle file at a time.</source>
+        <translation>tallyweft ouvre un seul fichier de grille à la fois.</translation>
+    </message>
+</context>
+<context>
+    <name>recordsStore</name>
+    <message>
+        <source>it does not read as records and cannot be moved aside</source>
+        <translation>il ne se lit pas comme des statistiques et ne peut pas être mis de côté</translation>
+    </message>
+    <message>
+        <source>the game is not one the records can hold</source>
+        <translation>la partie n’est pas de celles que les statistiques peuvent garder</translation>
+    </message>
+</context>
+<context>
+    <name>recordtext</name>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Tous</translation>
+    </message>
+</context>
+<context>
     <name>settingsDialog</name>
     <message>
         <source>Default Rows</source>
@@ -534,6 +740,53 @@
     <message>
         <source>its damaged original could not be kept</source>
         <translation>son original endommagé n’a pas pu être conservé</translation>
+    </message>
+</context>
+<context>
+    <name>statisticsDialog</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day: current streak %1, best streak %2</source>
+        <translation>Grille du jour : série en cours %1, meilleure série %2</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Résolues</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Temps médian</translation>
+    </message>
+    <message>
+        <source>Current streak</source>
+        <translation>Série en cours</translation>
+    </message>
+    <message>
+        <source>Best streak</source>
+        <translation>Meilleure série</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>No puzzle solved yet.</source>
+        <translation>Aucune grille résolue pour l’instant.</translation>
     </message>
 </context>
 <context>

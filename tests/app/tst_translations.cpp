@@ -44,7 +44,7 @@ void tst_translations::textsFollowTheLanguage_data()
     QTest::addColumn<QString>("cancel");
     QTest::addColumn<QString>("wrongMarks");
 
-    const QStringList englishMenus{QStringLiteral("&Game"), QStringLiteral("&Help")};
+    const QStringList englishMenus{QStringLiteral("&Game"), QStringLiteral("&View"), QStringLiteral("&Help")};
     const QString english = QStringLiteral("%n marks are wrong; the highlighted rows and columns hold them.");
     for (const char *locale : {"C", "en_US", "en_GB", "it_IT"}) {
         QTest::newRow(locale) << QString::fromLatin1(locale) << QString() << englishMenus
@@ -53,26 +53,26 @@ void tst_translations::textsFollowTheLanguage_data()
                               << QString(english).replace(QLatin1String("%n"), QLatin1String("3"));
     }
     QTest::newRow("de_DE") << QStringLiteral("de_DE") << QStringLiteral("de")
-                           << QStringList{QStringLiteral("&Spiel"), QStringLiteral("&Hilfe")}
+                           << QStringList{QStringLiteral("&Spiel"), QStringLiteral("&Ansicht"), QStringLiteral("&Hilfe")}
                            << QStringLiteral("&Neues Spiel") << QStringLiteral("Lösung zeigen")
                            << QStringLiteral("Rätselgröße") << QStringLiteral("Abbrechen")
                            << QStringLiteral("3 Markierungen sind falsch; die hervorgehobenen Zeilen und Spalten "
                                              "enthalten sie.");
     // A region the game has no translation of takes its language's.
     QTest::newRow("de_AT") << QStringLiteral("de_AT") << QStringLiteral("de")
-                           << QStringList{QStringLiteral("&Spiel"), QStringLiteral("&Hilfe")}
+                           << QStringList{QStringLiteral("&Spiel"), QStringLiteral("&Ansicht"), QStringLiteral("&Hilfe")}
                            << QStringLiteral("&Neues Spiel") << QStringLiteral("Lösung zeigen")
                            << QStringLiteral("Rätselgröße") << QStringLiteral("Abbrechen")
                            << QStringLiteral("3 Markierungen sind falsch; die hervorgehobenen Zeilen und Spalten "
                                              "enthalten sie.");
     QTest::newRow("fr_FR") << QStringLiteral("fr_FR") << QStringLiteral("fr")
-                           << QStringList{QStringLiteral("&Jeu"), QStringLiteral("&Aide")}
+                           << QStringList{QStringLiteral("&Jeu"), QStringLiteral("Affic&hage"), QStringLiteral("&Aide")}
                            << QStringLiteral("&Nouvelle partie") << QStringLiteral("Afficher la solution")
                            << QStringLiteral("Dimensions de la grille") << QStringLiteral("Annuler")
                            << QStringLiteral("3 marques sont fausses\u00a0; les lignes et les colonnes surlignées "
                                              "les contiennent.");
     QTest::newRow("es_ES") << QStringLiteral("es_ES") << QStringLiteral("es")
-                           << QStringList{QStringLiteral("&Juego"), QStringLiteral("A&yuda")}
+                           << QStringList{QStringLiteral("&Juego"), QStringLiteral("&Ver"), QStringLiteral("A&yuda")}
                            << QStringLiteral("&Nueva partida") << QStringLiteral("Mostrar solución")
                            << QStringLiteral("Tamaño del puzle") << QStringLiteral("Cancelar")
                            << QStringLiteral("3 marcas son incorrectas; las filas y columnas resaltadas las "
