@@ -89,7 +89,7 @@ designerWindow::designerWindow(QWidget *parent, int columns, int rows, const dis
     buttons->addButton(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(saveButton, &QPushButton::clicked, this, &designerWindow::saveDesign);
+    connect(saveButton, &QPushButton::released, this, &designerWindow::saveDesign);
 
     // As in the game's window: Space and X play the board, so no control
     // keeps the focus after a click; Tab still reaches them.
@@ -105,8 +105,8 @@ designerWindow::designerWindow(QWidget *parent, int columns, int rows, const dis
     windowLayout->addWidget(verdictLine);
     windowLayout->addWidget(buttons);
 
-    connect(undoButton, &QPushButton::clicked, drawing.get(), &nonogame::undo);
-    connect(redoButton, &QPushButton::clicked, drawing.get(), &nonogame::redo);
+    connect(undoButton, &QPushButton::released, drawing.get(), &nonogame::undo);
+    connect(redoButton, &QPushButton::released, drawing.get(), &nonogame::redo);
     connect(drawing.get(), &nonogame::setUndo, undoButton, &QWidget::setEnabled);
     connect(drawing.get(), &nonogame::setRedo, redoButton, &QWidget::setEnabled);
     connect(drawing.get(), &nonogame::gameChanged, this, &designerWindow::drawingChanged);
