@@ -14,6 +14,10 @@ esac
 
 cd "$(dirname "$0")/.."
 
+# Where a long run spends its time, said as it goes (bash counts SECONDS
+# from the script's start).
+done_with() { echo "setup: $* after $SECONDS s"; }
+
 packages=(
     build-essential cmake pkg-config
     qtbase5-dev qtbase5-dev-tools fonts-dejavu-core
@@ -43,6 +47,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi
 
+done_with "packages in place"
+
 jobs=$(nproc)
 # Every configure names every option (the arguments after the folder override
 # these), so that nothing a folder cached from an earlier run, such as the
@@ -63,7 +69,9 @@ fi
 
 configure build -DTALLYWEFT_BUILD_BENCHMARKS=ON
 cmake --build build -j"$jobs"
+done_with "Qt 5 build"
 ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
+done_with "Qt 5 tests"
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # built with Qt 6, so that every test runs on both Qt versions (Qt 5 above):
@@ -71,6 +79,7 @@ ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 # suppressed). The soak plays fewer games here, as every step is slower.
 configure build-asan -DTALLYWEFT_QT_MAJOR=6 -DTALLYWEFT_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
+done_with "Qt 6 sanitizer build"
 sanitized_ctest() {
     ASAN_OPTIONS=detect_leaks=1 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -90,7 +99,9 @@ sanitized_ctest() {
 repeated='^(board_|app_tst_|settings_)'
 repeats=12
 sanitized_ctest -E "$repeated"
+done_with "Qt 6 tests under the sanitizers"
 sanitized_ctest -R "$repeated" --repeat until-fail:$repeats
+done_with "widget suites repeated"
 
 # Fuzzing for a bounded time, in two waves of targets side by side. The settings target
 # writes a file per input, so its folder goes on a memory file system where
@@ -99,6 +110,7 @@ sanitized_ctest -R "$repeated" --repeat until-fail:$repeats
 CC=clang CXX=clang++ configure build-fuzz -DTALLYWEFT_FUZZ=ON
 cmake --build build-fuzz -j"$jobs" --target fuzz_linesolver fuzz_settings fuzz_nonfile fuzz_pbnxml fuzz_savedgame \
     fuzz_records fuzz_completesolver
+done_with "fuzz build"
 fuzz_tmp=/tmp
 [ -d /dev/shm ] && [ -w /dev/shm ] && fuzz_tmp=/dev/shm
 fuzz() {
@@ -133,6 +145,7 @@ records_fuzzer=$!
 fuzz savedgame -dict=tests/fuzz/savedgame.dict || fuzz_status=1
 wait "$pbnxml_fuzzer" || fuzz_status=1
 wait "$records_fuzzer" || fuzz_status=1
+done_with "fuzzing"
 for target in linesolver settings nonfile completesolver pbnxml savedgame records; do
     echo "fuzz_$target:"
     grep -E '^(Done|stat::number_of_executed_units)|ERROR|runtime error|failed|broke|disagrees' \
