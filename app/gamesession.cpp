@@ -249,8 +249,10 @@ void gameSession::cancelSearch()
 
 // A kept game that reads but cannot be played (its code does not make its
 // puzzle) is set aside as one that does not read would have been. Its
-// properties come back with it (the credits shown); the goal of the file it
-// came from is not kept.
+// properties come back with it (the credits shown), and so does the goal of
+// the file it came from: a file's game judged by its solution is played on
+// the file's goal, or on the one grid its clues have, which the puzzle file
+// saved from it then names as its goal.
 gameSession::outcome gameSession::continueGame(const QString &keptPath)
 {
     QString target = keptPath;
@@ -279,6 +281,8 @@ gameSession::outcome gameSession::continueGame(const QString &keptPath)
             tried = true;
             // Before the board saves the game it brings back.
             opened.properties = saved->properties;
+            if (saved->code.empty() && saved->judge == markjudge::solution)
+                opened.goal = saved->game.solution;
             shown = saved->solutionShown;
             return board.continueGame(*saved);
         },

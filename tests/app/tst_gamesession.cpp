@@ -1,5 +1,6 @@
 #include "failingwrites.h"
 #include "gamesession.h"
+#include "nonfile.h"
 #include "nonogame.h"
 
 #include <QGridLayout>
@@ -257,6 +258,10 @@ void tst_gamesession::filePuzzleContinuesWithItsCredits_data()
         << QByteArray("title \"Two &#8594; ways\"\nby Ren&eacute;\nlicense CC0\nwidth 40\nheight 1\n\nrows\n1,1\n\n"
                       "columns\n1\n0\n1\n" + QByteArray("0\n").repeated(37) + "\ngoal " + "101" + QByteArray(37, '0') + "\n")
         << 40 << false;
+    QTest::newRow("3 x 1, one solution")
+        << QByteArray("title \"Two &#8594; ways\"\nby Ren&eacute;\nlicense CC0\nwidth 3\nheight 1\n\n"
+                      "rows\n1,1\n\ncolumns\n1\n0\n1\n")
+        << 3 << false;
 }
 
 // A puzzle from a file keeps, from its first save on, what the file said of
@@ -312,6 +317,21 @@ void tst_gamesession::filePuzzleContinuesWithItsCredits()
     QVERIFY(kept);
     QVERIFY(kept->properties == properties);
     QCOMPARE(kept->judge, judge);
+    // Saved as a puzzle file, it plays as the file it came from: on the
+    // goal that chose among several solutions, or on its one solution, or
+    // with any solution.
+    const QString againPath = folder.filePath(QStringLiteral("again.non"));
+    QVERIFY(later.session.savePuzzleFile(againPath).written);
+    QFile againFile(againPath);
+    QVERIFY(againFile.open(QIODevice::ReadOnly));
+    const QByteArray againBytes = againFile.readAll();
+    const nonfile original = readNonFile(std::string_view(file.constData(), std::size_t(file.size())));
+    const nonfile again = readNonFile(std::string_view(againBytes.constData(), std::size_t(againBytes.size())));
+    QCOMPARE(again.error.kind, nonerrorkind::none);
+    QVERIFY(again.goal == (anySolution ? std::vector<linemask>() : kept->game.solution));
+    if (!original.goal.empty())
+        QVERIFY(again.goal == original.goal);
+    QVERIFY(again.properties == original.properties);
 
     // A new game is no file's: it has neither.
     QVERIFY(later.session.newGame(5, 5).started());
