@@ -59,6 +59,16 @@ void nonobutton_base::setSize(int side)
     setMaximumSize(side, side);
 }
 
+QSize nonobutton_base::sizeHint() const
+{
+    return minimumSize();
+}
+
+QSize nonobutton_base::minimumSizeHint() const
+{
+    return minimumSize();
+}
+
 // The look of a "background-color" style sheet on the common style, pixel
 // for pixel: the face with a one-pixel bevel, lit from the top left, in the
 // shades such a sheet gives a palette. A blank face, the look of most
