@@ -31,6 +31,10 @@ protected:
 
 private:
     QColor face; // invalid until the first setColor: the style's own look
+    // The bevel's shades of the face, made as it changes rather than at
+    // every paint: a highlight repaints hundreds of cells.
+    QColor light;
+    QColor dark;
 };
 
 #endif

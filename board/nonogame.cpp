@@ -135,6 +135,9 @@ void nonogame::setColors(const displaySettings &colors)
     undecided = colors.undecided;
     hintSolid = colors.hintSolid;
     hintBlank = colors.hintBlank;
+    highlightedSolid = solid.darker(108);
+    highlightedBlank = blank.darker(108);
+    highlightedUndecided = undecided.darker(108);
     const bool resized = fieldSize != colors.fieldSize;
     fieldSize = colors.fieldSize;
     const bool greyChanged = greyFinished != colors.greyFinishedClues;
@@ -661,20 +664,17 @@ void nonogame::showAllFinishedClues()
 
 void nonogame::colorCell(int position, cellLook look, bool highlighted)
 {
-    const auto shade = [highlighted](const QColor &color) {
-        return highlighted ? color.darker(108) : color;
-    };
     const QString space = QStringLiteral(" ");
     nonobutton *button = cellButtons.at(position);
     switch (look) {
     case cellLook::solid:
-        button->setColor(shade(solid), space);
+        button->setColor(highlighted ? highlightedSolid : solid, space);
         break;
     case cellLook::blank:
-        button->setColor(shade(blank), QStringLiteral("X"));
+        button->setColor(highlighted ? highlightedBlank : blank, QStringLiteral("X"));
         break;
     case cellLook::undecided:
-        button->setColor(shade(undecided), space);
+        button->setColor(highlighted ? highlightedUndecided : undecided, space);
         break;
     case cellLook::missingSolid:
         button->setColor(hintSolid, QString());

@@ -164,6 +164,8 @@ private:
 
     QPointer<QGridLayout> grid; // also owned by the layout it is placed in
     QColor solid, blank, undecided, hintSolid, hintBlank;
+    // The first three darkened by the highlight, made once per change.
+    QColor highlightedSolid, highlightedBlank, highlightedUndecided;
     int fieldSize = 20;
     bool greyFinished = false;
     std::unique_ptr<nonopuzzle> puzzle;
