@@ -346,6 +346,23 @@ void newGame(benchmark::State &state)
     }
 }
 
+// The same with every other game one row and column smaller: a board of
+// another size than the last is built anew, where one of the same size
+// keeps the last board's cells.
+void newGameOtherSize(benchmark::State &state)
+{
+    gameWindow game(int(state.range(0)));
+    const int sizes[] = {game.size - 1, game.size};
+    int next = 0;
+    for (auto _ : state) {
+        game.size = sizes[next];
+        next = 1 - next;
+        QElapsedTimer timer;
+        game.newGame(&timer);
+        stopAtScreen(state, timer);
+    }
+}
+
 // A 63 x 63 puzzle file (the largest a file may hold) from the file
 // dialog's accept to the board's last cell on screen.
 void openLargeFile(benchmark::State &state)
@@ -492,6 +509,7 @@ void sizes(benchmark::internal::Benchmark *benchmark)
 }
 
 BENCHMARK(newGame)->Apply(sizes)->Iterations(10);
+BENCHMARK(newGameOtherSize)->Apply(sizes)->Iterations(10);
 BENCHMARK(openLargeFile)->ArgName("size")->Arg(63)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(hover)
     ->ArgNames({"size", "step"})
