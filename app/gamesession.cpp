@@ -311,8 +311,8 @@ writeOutcome gameSession::savePuzzleFile(const QString &filePath) const
 std::vector<gameStore::keptGame> gameSession::unfinishedGames() const
 {
     std::vector<gameStore::keptGame> games = gameStore::unfinishedGames();
-    games.erase(std::remove_if(games.begin(), games.end(), [this](const gameStore::keptGame &game) { return !offers(game); }),
-                games.end());
+    const auto notOffered = [this](const gameStore::keptGame &game) { return !offers(game); };
+    games.erase(std::remove_if(games.begin(), games.end(), notOffered), games.end());
     return games;
 }
 

@@ -986,7 +986,8 @@ QStringList boardLook(const boardwindow &window, int columns, int rows)
         labels << window.rowLabel(row);
     for (const QLabel *label : labels) {
         look << label->text() << QString::number(label->textFormat()) << label->font().toString()
-             << QString::number(label->foregroundRole()) << QStringLiteral("%1x%2").arg(label->maximumWidth()).arg(label->maximumHeight());
+             << QString::number(label->foregroundRole())
+             << QStringLiteral("%1x%2").arg(label->maximumWidth()).arg(label->maximumHeight());
     }
     return look;
 }
