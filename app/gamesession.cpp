@@ -315,17 +315,19 @@ writeOutcome gameSession::savePuzzleFile(const QString &filePath) const
 std::vector<gameStore::keptGame> gameSession::unfinishedGames() const
 {
     std::vector<gameStore::keptGame> games = gameStore::unfinishedGames();
-    games.erase(std::remove_if(games.begin(), games.end(),
-                               [this](const gameStore::keptGame &game) {
-                                   return game.path == path || game.playedElsewhere;
-                               }),
-                games.end());
+    const auto notOffered = [this](const gameStore::keptGame &game) { return !offers(game); };
+    games.erase(std::remove_if(games.begin(), games.end(), notOffered), games.end());
     return games;
 }
 
 bool gameSession::hasUnfinishedGame() const
 {
-    return !unfinishedGames().empty();
+    return gameStore::hasUnfinishedGame([this](const gameStore::keptGame &game) { return offers(game); });
+}
+
+bool gameSession::offers(const gameStore::keptGame &game) const
+{
+    return game.path != path && !game.playedElsewhere;
 }
 
 // Never the game on the board, nor one that another copy plays.

@@ -134,6 +134,8 @@ private:
     // Leaves the game on the board: its lock goes, and so does its file
     // once it is solved.
     void releaseGame();
+    // Whether unfinishedGames() lists game.
+    bool offers(const gameStore::keptGame &game) const;
 
     nonogame &board;
     QString path;

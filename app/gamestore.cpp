@@ -23,6 +23,11 @@ QString dataFolder()
 // left by a killed copy is stale and taken away here.
 bool lockedElsewhere(const QString &path)
 {
+    // Taking a lock writes it to disk and waits for the disk; with no lock
+    // file (or link) there, no copy holds the game and none is taken.
+    const QFileInfo lockInfo(gameStore::lockPath(path));
+    if (!lockInfo.exists() && !lockInfo.isSymLink())
+        return false;
     QLockFile lock(gameStore::lockPath(path));
     lock.setStaleLockTime(0);
     if (lock.tryLock(0)) {
@@ -74,33 +79,60 @@ void gameStore::adoptLegacyGame()
     ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
 }
 
-std::vector<gameStore::keptGame> gameStore::unfinishedGames()
+// Solved games that no copy plays any more are removed on the way,
+// unreadable ones set aside.
+std::optional<gameStore::keptGame> gameStore::readUnfinished(const QString &path)
+{
+    keptGame kept;
+    kept.path = path;
+    kept.playedElsewhere = lockedElsewhere(kept.path);
+    std::optional<savedgame> game = load(kept.path);
+    if (!game)
+        return std::nullopt;
+    if (game->game.solved) {
+        if (!kept.playedElsewhere)
+            remove(kept.path);
+        return std::nullopt;
+    }
+    kept.game = std::move(*game);
+    kept.lastPlayed = QFileInfo(kept.path).lastModified();
+    return kept;
+}
+
+QStringList gameStore::keptPaths()
 {
     adoptLegacyGame();
-    std::vector<keptGame> games;
     const QDir dir(folder());
-    const QStringList names = dir.entryList({gamePrefix + QLatin1Char('*')}, QDir::Files | QDir::System);
-    for (const QString &name : names) {
-        if (name.contains(QLatin1Char('.')))
-            continue; // a lock, a copy set aside or a file being written
-        keptGame kept;
-        kept.path = dir.filePath(name);
-        kept.playedElsewhere = lockedElsewhere(kept.path);
-        std::optional<savedgame> game = load(kept.path);
-        if (!game)
-            continue;
-        if (game->game.solved) {
-            if (!kept.playedElsewhere)
-                remove(kept.path);
-            continue;
-        }
-        kept.game = std::move(*game);
-        kept.lastPlayed = QFileInfo(kept.path).lastModified();
-        games.push_back(std::move(kept));
+    QStringList paths;
+    for (const QString &name : dir.entryList({gamePrefix + QLatin1Char('*')}, QDir::Files | QDir::System)) {
+        if (!name.contains(QLatin1Char('.'))) // not a lock, a copy set aside or a file being written
+            paths << dir.filePath(name);
+    }
+    return paths;
+}
+
+std::vector<gameStore::keptGame> gameStore::unfinishedGames()
+{
+    std::vector<keptGame> games;
+    for (const QString &path : keptPaths()) {
+        if (std::optional<keptGame> kept = readUnfinished(path))
+            games.push_back(std::move(*kept));
     }
     std::sort(games.begin(), games.end(),
               [](const keptGame &a, const keptGame &b) { return a.lastPlayed > b.lastPlayed; });
     return games;
+}
+
+// Asked after every new game, with dozens of kept games: reading stops at
+// the first that counts.
+bool gameStore::hasUnfinishedGame(const std::function<bool(const keptGame &)> &counts)
+{
+    for (const QString &path : keptPaths()) {
+        const std::optional<keptGame> kept = readUnfinished(path);
+        if (kept && counts(*kept))
+            return true;
+    }
+    return false;
 }
 
 // The settings file's guarded handling serves the game files too: a

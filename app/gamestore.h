@@ -6,7 +6,9 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,6 +42,8 @@ public:
     // The unfinished games, most recently played first. Solved games that no
     // copy plays any more are removed on the way, unreadable ones set aside.
     static std::vector<keptGame> unfinishedGames();
+    // Whether counts takes one of those games (in no particular order).
+    static bool hasUnfinishedGame(const std::function<bool(const keptGame &)> &counts);
     // The game in path, or nothing when it does not read (it is then set aside).
     static std::optional<savedgame> load(const QString &path);
     static writeOutcome save(const QString &path, const savedgame &game);
@@ -51,6 +55,10 @@ public:
     static QString lockPath(const QString &path);
 
 private:
+    // The kept games' files, by name.
+    static QStringList keptPaths();
+    // The game in path if it is unfinished.
+    static std::optional<keptGame> readUnfinished(const QString &path);
     static QString legacyFilePath();
     static void adoptLegacyGame();
 };

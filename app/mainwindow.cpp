@@ -517,7 +517,8 @@ void MainWindow::placeGame(const std::function<gameSession::outcome()> &start)
     }
 }
 
-// The controls of a game that has just begun, or continued.
+// The controls of a game that has just begun, or continued. The continue
+// item has followed the session's unfinishedGamesChanged already.
 void MainWindow::gameStarted()
 {
     const bool running = game->isRunning();
@@ -536,7 +537,6 @@ void MainWindow::gameStarted()
         game->showSolution();
     showCredits();
     showPlayInfo();
-    showUnfinishedGamesState();
     fitToContent();
     // Space and X play the board: the focus must not stay on a control or
     // with a dialog that has just closed.

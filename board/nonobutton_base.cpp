@@ -45,6 +45,8 @@ void nonobutton_base::setColor(QColor color, QString text)
     if (newFace == face)
         return;
     face = newFace;
+    light = face.lighter(115);
+    dark = face.darker(150);
     update();
 }
 
@@ -57,6 +59,16 @@ void nonobutton_base::setSize(int side)
 {
     setMinimumSize(side, side);
     setMaximumSize(side, side);
+}
+
+QSize nonobutton_base::sizeHint() const
+{
+    return minimumSize();
+}
+
+QSize nonobutton_base::minimumSizeHint() const
+{
+    return minimumSize();
 }
 
 // The look of a "background-color" style sheet on the common style, pixel
@@ -73,23 +85,19 @@ void nonobutton_base::paintEvent(QPaintEvent *)
         painter.drawControl(QStyle::CE_PushButton, option);
         return;
     }
-    QColor light = face.lighter(115);
-    QColor dark = face.darker(150);
     if (text().trimmed().isEmpty() && icon().isNull() && !hasFocus() && !isDown() && !isChecked()
         && !isDefault()) {
         // A shade that equals the face gives way to the next one, as in the style.
-        if (dark == face)
-            dark = face.darker(300);
-        if (light == face)
-            light = face.lighter(107);
+        const QColor bevelDark = dark == face ? face.darker(300) : dark;
+        const QColor bevelLight = light == face ? face.lighter(107) : light;
         const int w = width();
         const int h = height();
         QPainter painter(this);
         painter.fillRect(rect(), face);
-        painter.fillRect(0, 0, w - 1, 1, light);
-        painter.fillRect(0, 0, 1, h - 1, light);
-        painter.fillRect(0, h - 1, w, 1, dark);
-        painter.fillRect(w - 1, 0, 1, h - 1, dark);
+        painter.fillRect(0, 0, w - 1, 1, bevelLight);
+        painter.fillRect(0, 0, 1, h - 1, bevelLight);
+        painter.fillRect(0, h - 1, w, 1, bevelDark);
+        painter.fillRect(w - 1, 0, 1, h - 1, bevelDark);
         return;
     }
     QStylePainter painter(this);

@@ -21,12 +21,20 @@ public:
     QColor color() const;
     // Fixes the button to side x side pixels.
     void setSize(int side);
+    // The fixed size: a push button's own hint lays out its text, for
+    // every cell of the board at each layout, for a size it never takes.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor face; // invalid until the first setColor: the style's own look
+    // The bevel's shades of the face, made as it changes rather than at
+    // every paint: a highlight repaints hundreds of cells.
+    QColor light;
+    QColor dark;
 };
 
 #endif

@@ -135,6 +135,9 @@ void nonogame::setColors(const displaySettings &colors)
     undecided = colors.undecided;
     hintSolid = colors.hintSolid;
     hintBlank = colors.hintBlank;
+    highlightedSolid = solid.darker(108);
+    highlightedBlank = blank.darker(108);
+    highlightedUndecided = undecided.darker(108);
     const bool resized = fieldSize != colors.fieldSize;
     fieldSize = colors.fieldSize;
     const bool greyChanged = greyFinished != colors.greyFinishedClues;
@@ -209,13 +212,18 @@ void nonogame::startPuzzle(std::unique_ptr<nonopuzzle> accepted, const std::stri
 
 void nonogame::beginGame(std::unique_ptr<nonopuzzle> accepted)
 {
-    if (puzzle)
+    const bool sameSize = puzzle && int(accepted->columnClues().size()) == model.columns()
+                          && int(accepted->rowClues().size()) == model.rows();
+    if (puzzle && !sameSize)
         clearBoard();
     designing = false;
     emit setUndo(false);
     emit setRedo(false);
     hintJudge = markjudge::solution;
-    buildBoard(std::move(accepted));
+    if (sameSize)
+        renewBoard(std::move(accepted));
+    else
+        buildBoard(std::move(accepted));
 }
 
 void nonogame::setMarkJudge(markjudge judge)
@@ -656,20 +664,17 @@ void nonogame::showAllFinishedClues()
 
 void nonogame::colorCell(int position, cellLook look, bool highlighted)
 {
-    const auto shade = [highlighted](const QColor &color) {
-        return highlighted ? color.darker(108) : color;
-    };
     const QString space = QStringLiteral(" ");
     nonobutton *button = cellButtons.at(position);
     switch (look) {
     case cellLook::solid:
-        button->setColor(shade(solid), space);
+        button->setColor(highlighted ? highlightedSolid : solid, space);
         break;
     case cellLook::blank:
-        button->setColor(shade(blank), QStringLiteral("X"));
+        button->setColor(highlighted ? highlightedBlank : blank, QStringLiteral("X"));
         break;
     case cellLook::undecided:
-        button->setColor(shade(undecided), space);
+        button->setColor(highlighted ? highlightedUndecided : undecided, space);
         break;
     case cellLook::missingSolid:
         button->setColor(hintSolid, QString());
@@ -698,12 +703,7 @@ void nonogame::clearBoard()
     puzzle.reset();
     columnClueLists = nullptr;
     rowClueLists = nullptr;
-    for (auto *label : columnLabels)
-        delete label;
-    columnLabels.clear();
-    for (auto *label : rowLabels)
-        delete label;
-    rowLabels.clear();
+    removeClueLabels();
     // A block takes its cells with it.
     for (auto *block : cellBlocks)
         delete block;
@@ -731,25 +731,7 @@ void nonogame::buildBoard(std::unique_ptr<nonopuzzle> accepted)
     columnClueLists = &puzzle->columnClues();
     rowClueLists = &puzzle->rowClues();
 
-    for (int column = 0; column < columns; ++column) {
-        auto *label = new QLabel(columnClueText(columnClueLists->at(column)));
-        makeOpaque(label);
-        columnLabels.push_back(label);
-        label->setAlignment(Qt::AlignCenter | Qt::AlignBottom);
-        if (column > 0 && column % blockSide == 0)
-            grid->setColumnMinimumWidth(column + column / blockSide, 2);
-        grid->addWidget(label, 0, gridIndex(column));
-    }
-
-    for (int row = 0; row < rows; ++row) {
-        auto *label = new QLabel(rowClueText(rowClueLists->at(row)));
-        makeOpaque(label);
-        rowLabels.push_back(label);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (row > 0 && row % blockSide == 0)
-            grid->setRowMinimumHeight(row + row / blockSide, 2);
-        grid->addWidget(label, gridIndex(row), 0);
-    }
+    addClueLabels();
 
     // The cells sit in blocks of five by five, each a widget of its own in
     // the grid. Qt's repaint of a changed cell looks at every sibling
@@ -803,6 +785,90 @@ void nonogame::buildBoard(std::unique_ptr<nonopuzzle> accepted)
             label->show();
         for (auto *block : cellBlocks)
             block->show();
+    }
+    if (hostLayout) {
+        hostLayout->setEnabled(true);
+        hostLayout->activate();
+    }
+}
+
+void nonogame::addClueLabels()
+{
+    const int columns = model.columns();
+    const int rows = model.rows();
+    for (int column = 0; column < columns; ++column) {
+        auto *label = new QLabel(columnClueText(columnClueLists->at(column)));
+        makeOpaque(label);
+        columnLabels.push_back(label);
+        label->setAlignment(Qt::AlignCenter | Qt::AlignBottom);
+        if (column > 0 && column % blockSide == 0)
+            grid->setColumnMinimumWidth(column + column / blockSide, 2);
+        grid->addWidget(label, 0, gridIndex(column));
+    }
+
+    for (int row = 0; row < rows; ++row) {
+        auto *label = new QLabel(rowClueText(rowClueLists->at(row)));
+        makeOpaque(label);
+        rowLabels.push_back(label);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (row > 0 && row % blockSide == 0)
+            grid->setRowMinimumHeight(row + row / blockSide, 2);
+        grid->addWidget(label, gridIndex(row), 0);
+    }
+}
+
+void nonogame::removeClueLabels()
+{
+    for (auto *label : columnLabels)
+        delete label;
+    columnLabels.clear();
+    for (auto *label : rowLabels)
+        delete label;
+    rowLabels.clear();
+}
+
+// A board of the same size keeps its cells: making, showing and deleting
+// thousands of them was most of what a new game cost. All that the last
+// game left on them goes: marks, highlight, hint, cursor and a solved
+// board's disabled cells. The clue labels, a few dozen, are made anew: a
+// label kept through a game of finished clues, highlight and hint came
+// out taller than a new one.
+void nonogame::renewBoard(std::unique_ptr<nonopuzzle> accepted)
+{
+    cursorPosition = -1;
+    keyStrokeOpen = false;
+    hoverPosition = -1;
+    clearHint();
+    // Gone before the host's layout is held back, which only then takes
+    // them out of the grid.
+    removeClueLabels();
+    // As in buildBoard: shown while the host's layout is held back.
+    QWidget *host = grid->parentWidget();
+    QLayout *hostLayout = host ? host->layout() : nullptr;
+    if (hostLayout)
+        hostLayout->setEnabled(false);
+    puzzle = std::move(accepted);
+    model.start(model.columns(), model.rows(), puzzle->solution());
+    columnClueLists = &puzzle->columnClues();
+    rowClueLists = &puzzle->rowClues();
+    addClueLabels();
+    for (nonobutton *button : cellButtons) {
+        button->setEnabled(true);
+        button->setOutline(QColor());
+        button->setText(QString());
+        button->setColor(undecided, QString());
+        button->setSize(fieldSize);
+    }
+    fixClueSizes();
+    if (greyFinished)
+        showAllFinishedClues();
+    for (QWidget *block : cellBlocks)
+        block->layout()->activate();
+    if (host && host->isVisible()) {
+        for (auto *label : columnLabels)
+            label->show();
+        for (auto *label : rowLabels)
+            label->show();
     }
     if (hostLayout) {
         hostLayout->setEnabled(true);

@@ -148,6 +148,11 @@ private:
     // Tears the current game down and builds one on accepted.
     void beginGame(std::unique_ptr<nonopuzzle> accepted);
     void buildBoard(std::unique_ptr<nonopuzzle> accepted);
+    // The same on the board of the last game, which has accepted's size.
+    void renewBoard(std::unique_ptr<nonopuzzle> accepted);
+    // The clue labels of the current puzzle, in the grid; and without them.
+    void addClueLabels();
+    void removeClueLabels();
     void clearLayout();
     void fixClueSizes();
     void highlightLines(int row, int column, bool on);
@@ -159,6 +164,8 @@ private:
 
     QPointer<QGridLayout> grid; // also owned by the layout it is placed in
     QColor solid, blank, undecided, hintSolid, hintBlank;
+    // The first three darkened by the highlight, made once per change.
+    QColor highlightedSolid, highlightedBlank, highlightedUndecided;
     int fieldSize = 20;
     bool greyFinished = false;
     std::unique_ptr<nonopuzzle> puzzle;

@@ -346,6 +346,23 @@ void newGame(benchmark::State &state)
     }
 }
 
+// The same with every other game one row and column smaller: a board of
+// another size than the last is built anew, where one of the same size
+// keeps the last board's cells.
+void newGameOtherSize(benchmark::State &state)
+{
+    gameWindow game(int(state.range(0)));
+    const int sizes[] = {game.size - 1, game.size};
+    int next = 0;
+    for (auto _ : state) {
+        game.size = sizes[next];
+        next = 1 - next;
+        QElapsedTimer timer;
+        game.newGame(&timer);
+        stopAtScreen(state, timer);
+    }
+}
+
 // A 63 x 63 puzzle file (the largest a file may hold) from the file
 // dialog's accept to the board's last cell on screen.
 void openLargeFile(benchmark::State &state)
@@ -368,15 +385,24 @@ void hover(benchmark::State &state)
     const int last = size - 1;
     // Cells as (column, row), off the top row.
     const QPoint cells[] = {QPoint(1, 1), step ? QPoint(2, 1) : QPoint(last - 1, last)};
-    warpPointer(game.cellCentre(cells[1].y(), cells[1].x()));
+    // Where they are on screen, and the top cell of their columns, found
+    // before the clock runs: a search of the window's widgets is no part
+    // of a pointer move.
+    QPoint centres[2];
+    QWidget *topCells[2];
+    for (int i = 0; i < 2; ++i) {
+        centres[i] = game.cellCentre(cells[i].y(), cells[i].x());
+        topCells[i] = game.cell(0, cells[i].x());
+    }
+    warpPointer(centres[1]);
     QTest::qWait(50);
     int next = 0;
     for (auto _ : state) {
-        const QPoint target = cells[next];
+        const int target = next;
         next = 1 - next;
         // The new column's top cell is darkened by every move; the whole
         // highlight goes out in the same repaint.
-        timeRepaint(state, game.cell(0, target.x()), [&] { warpPointer(game.cellCentre(target.y(), target.x())); });
+        timeRepaint(state, topCells[target], [&] { warpPointer(centres[target]); });
     }
     averageCounters(state);
 }
@@ -483,6 +509,7 @@ void sizes(benchmark::internal::Benchmark *benchmark)
 }
 
 BENCHMARK(newGame)->Apply(sizes)->Iterations(10);
+BENCHMARK(newGameOtherSize)->Apply(sizes)->Iterations(10);
 BENCHMARK(openLargeFile)->ArgName("size")->Arg(63)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(hover)
     ->ArgNames({"size", "step"})

@@ -4,6 +4,8 @@
 #include "nonogame.h"
 
 #include <QGridLayout>
+#include <QLockFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -45,6 +47,8 @@ private slots:
     void init();
     void everyGameIsKept();
     void twoCopiesKeepApart();
+    void lockOfAGoneCopyHidesNothing_data();
+    void lockOfAGoneCopyHidesNothing();
     void failedSaveIsToldAndRetried();
     void solvedGameGoesWithTheNextGame();
     void earlierGameFileIsTakenIn();
@@ -144,6 +148,61 @@ void tst_gamesession::twoCopiesKeepApart()
 
 // A save that fails leaves the kept file as it was and is told once; the
 // next change tries again, and a save that works says so.
+void tst_gamesession::lockOfAGoneCopyHidesNothing_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("no lock") << QStringLiteral("none") << true;
+    QTest::newRow("left by a copy that has gone") << QStringLiteral("stale") << true;
+    QTest::newRow("held by a running copy") << QStringLiteral("held") << false;
+}
+
+// A kept game is another copy's only while a running copy holds its lock:
+// a lock a killed copy left behind hides nothing, and is taken away.
+void tst_gamesession::lockOfAGoneCopyHidesNothing()
+{
+    QFETCH(QString, lock);
+    QFETCH(bool, offered);
+    QString keptPath;
+    {
+        copyOfTheGame first;
+        QVERIFY(first.session.newGame(4, 4).started());
+        keptPath = first.session.gamePath();
+    }
+    const QString lockPath = gameStore::lockPath(keptPath);
+    QVERIFY(!QFile::exists(lockPath));
+    QLockFile held(lockPath);
+    if (lock != QLatin1String("none"))
+        QVERIFY(held.tryLock(0));
+    if (lock == QLatin1String("stale")) {
+        // The lock as this process wrote it, under the number of a process
+        // that has ended.
+        QFile file(lockPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        held.unlock();
+        QProcess ended;
+        ended.start(QStringLiteral("true"), QStringList());
+        QVERIFY(ended.waitForStarted());
+        const qint64 endedId = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        bytes.replace(0, bytes.indexOf('\n'), QByteArray::number(endedId));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        file.close();
+    }
+
+    copyOfTheGame second;
+    QVERIFY(second.session.newGame(4, 4).started());
+    QCOMPARE(second.session.hasUnfinishedGame(), offered);
+    const std::vector<gameStore::keptGame> games = second.session.unfinishedGames();
+    QCOMPARE(games.size(), std::size_t(offered ? 1 : 0));
+    if (offered)
+        QCOMPARE(games.front().path, keptPath);
+    QCOMPARE(QFile::exists(lockPath), lock == QLatin1String("held"));
+}
+
 void tst_gamesession::failedSaveIsToldAndRetried()
 {
     copyOfTheGame copy;

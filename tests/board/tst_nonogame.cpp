@@ -65,6 +65,8 @@ private slots:
     void boardsComeAndGoWithAFocusedCell();
     void smallestAndLargestBoardsPlay_data();
     void smallestAndLargestBoardsPlay();
+    void nextBoardLooksFresh_data();
+    void nextBoardLooksFresh();
 
 private:
     // Marks every solid cell of the solution by single presses.
@@ -966,6 +968,72 @@ void tst_nonogame::smallestAndLargestBoardsPlay()
     QCOMPARE(window.states(), before);
     game.undo();
     QCOMPARE(state(0, strokeCells.size() - 1), QLatin1Char('-'));
+}
+
+// How a board shows its game, widget by widget: cell looks and frames,
+// whether cells take input, and the clue labels' texts, formats, fonts,
+// roles and sizes.
+QStringList boardLook(const boardwindow &window, int columns, int rows)
+{
+    QStringList look{window.marks(), outlinedCells(window, columns, rows).join(QLatin1Char(' '))};
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            look << QString::number(window.cell(row, column)->isEnabled());
+    QList<QLabel *> labels;
+    for (int column = 0; column < columns; ++column)
+        labels << window.columnLabel(column);
+    for (int row = 0; row < rows; ++row)
+        labels << window.rowLabel(row);
+    for (const QLabel *label : labels) {
+        look << label->text() << QString::number(label->textFormat()) << label->font().toString()
+             << QString::number(label->foregroundRole())
+             << QStringLiteral("%1x%2").arg(label->maximumWidth()).arg(label->maximumHeight());
+    }
+    return look;
+}
+
+void tst_nonogame::nextBoardLooksFresh_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("same size") << 6 << 5;
+    QTest::newRow("another size") << 5 << 6;
+}
+
+// The next game's board, after a solved game and after a running one with
+// marks, cursor, highlight and hint, shows exactly what a new board of its
+// puzzle shows: nothing of the last game stays on the widgets.
+void tst_nonogame::nextBoardLooksFresh()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    displaySettings colors = boardwindow::testColors();
+    colors.greyFinishedClues = true;
+    const auto freshLook = [&](unsigned seed) {
+        nonogame game;
+        boardwindow window(game);
+        window.applyColors(colors);
+        window.startSeeded(columns, rows, seed);
+        return boardLook(window, columns, rows);
+    };
+
+    nonogame game;
+    boardwindow window(game);
+    window.applyColors(colors);
+    solve(window, window.startSeeded(6, 5, 2), 6);
+    QVERIFY(!game.isRunning());
+    window.startSeeded(columns, rows, 5);
+    QVERIFY(game.isRunning());
+    QCOMPARE(boardLook(window, columns, rows), freshLook(5));
+
+    window.click(0, 0, Qt::RightButton);
+    window.click(rows - 1, 0, Qt::LeftButton);
+    game.moveCursor(0, 0, false);
+    QTest::mouseMove(window.windowHandle(), window.cellCentre(1, 1));
+    QVERIFY(!game.showHint().isEmpty());
+    QVERIFY(boardLook(window, columns, rows) != freshLook(8));
+    window.startSeeded(columns, rows, 8);
+    QCOMPARE(boardLook(window, columns, rows), freshLook(8));
 }
 
 #include "tst_nonogame.moc"
