@@ -196,11 +196,18 @@ POPCOUNT_CLONES bool completesolver::solveLine(std::uint64_t i)
     const bool column = i < columnCount;
     const std::uint64_t length = lengthOfLine(i);
     lineknowledge &line = known[i];
-    lines.solve(length, line.solid, line.blank, &cluesOfLine(i));
+    linesolvememo::result solved;
+    if (const linesolvememo::result *seen = lineResults.find(i, line.solid, line.blank)) {
+        solved = *seen;
+    } else {
+        lines.solve(length, line.solid, line.blank, &cluesOfLine(i));
+        solved = {lines.solidCells(), lines.blankCells()};
+        lineResults.store(i, line.solid, line.blank, solved);
+    }
     ++lineSolves;
     touch(i);
-    const linemask solid = lines.solidCells();
-    const linemask blank = lines.blankCells();
+    const linemask solid = solved.solid;
+    const linemask blank = solved.blank;
     // The line solver marks a contradiction with bits beyond the line; a
     // line without blocks comes back blank whatever was known solid in it.
     if ((solid & ~lowBits(length)) != 0 || (solid & blank) != 0 || (solid & line.blank) != 0

@@ -3,6 +3,7 @@
 
 #include "cluetypes.h"
 #include "linesolver.h"
+#include "linesolvememo.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,7 +30,9 @@ enum class solveoutcome
 // having several. Two kinds of guess suit different puzzles (see
 // guesskind); searches with each take turns under a growing budget of line
 // solver runs, each from scratch, and a grid an earlier search found is
-// not counted again.
+// not counted again. The line solver's results are remembered by line and
+// known cells: probes meet the same line in the same state again and
+// again, and take the remembered result instead (still counted as a run).
 class completesolver
 {
 public:
@@ -206,6 +209,8 @@ private:
     std::uint64_t queueHead = 0;
     std::uint64_t queueSize = 0;
     linesolver lines;
+    // What the line solver made of lines, by the cells known in them.
+    linesolvememo lineResults;
     std::function<bool()> cancelCheck;
     std::uint64_t cancelInterval = defaultCancelInterval;
     bool cancelled = false;
