@@ -88,6 +88,7 @@ solveoutcome completesolver::solve()
     // Knowledge no line can have, so that every line is counted first time.
     counts.assign(lineCount, linecount{{~linemask(0), ~linemask(0)}, 0});
     changedAt.assign(lineCount, 0);
+    savedInProbe.assign(lineCount, 0);
     // Memos are made when line logic alone leaves cells unknown.
     memos.clear();
     // A search with each kind of guess runs in turn for a budget of line
@@ -218,6 +219,7 @@ POPCOUNT_CLONES bool completesolver::solveLine(std::uint64_t i)
     if ((newSolid | newBlank) == 0)
         return true;
     learnedCells += static_cast<std::uint64_t>(__builtin_popcountll(newSolid | newBlank));
+    keep(i);
     line.solid = solid;
     line.blank = blank;
     change(i);
@@ -230,6 +232,7 @@ POPCOUNT_CLONES bool completesolver::solveLine(std::uint64_t i)
     for (linemask cells = newSolid | newBlank; cells; cells &= cells - 1) {
         const std::uint64_t b = static_cast<std::uint64_t>(__builtin_ctzll(cells));
         const std::uint64_t j = across + (length - 1 - b);
+        keep(j);
         (((newSolid >> b) & 1) ? known[j].solid : known[j].blank) |= acrossBit;
         change(j);
         enqueue(j);
@@ -259,6 +262,8 @@ void completesolver::setCell(std::uint64_t row, linemask bit, bool solid)
 {
     const std::uint64_t column = columnCount - 1 - static_cast<std::uint64_t>(__builtin_ctzll(bit));
     const linemask columnBit = linemask(1) << (rowCount - 1 - row);
+    keep(columnCount + row);
+    keep(column);
     lineknowledge &rowLine = known[columnCount + row];
     lineknowledge &columnLine = known[column];
     (solid ? rowLine.solid : rowLine.blank) |= bit;

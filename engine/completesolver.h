@@ -140,6 +140,8 @@ private:
     void touch(std::uint64_t i);
     // Records that line i changed for good (not within a probe).
     void change(std::uint64_t i);
+    // Called before line i changes: within a probe, keeps it to undo.
+    void keep(std::uint64_t i);
     // known becomes earlier, with every line it changes recorded.
     void restore(const std::vector<lineknowledge> &earlier);
     enum class guesskind
@@ -182,8 +184,17 @@ private:
     std::vector<guess> guessed;
     // Both searches, by guesskind; the active one's stacks are swapped out.
     searchstate searches[2];
-    // known before the value being probed, to go back to.
-    std::vector<lineknowledge> probeBase;
+    // Each line the probe under way changed, as it was before: undoing
+    // these few is cheaper than copying every line for each probe.
+    struct lineundo
+    {
+        std::uint64_t line;
+        lineknowledge before;
+    };
+    std::vector<lineundo> probeUndo;
+    // Per line, the number of the latest probe that saved it in probeUndo.
+    std::vector<std::uint64_t> savedInProbe;
+    std::uint64_t probeNumber = 0;
     // Two per cell, row by row: its blank value, then its solid one.
     std::vector<probememo> memos;
     // Per line, the change clock at its latest change outside a probe.

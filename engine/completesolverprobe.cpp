@@ -15,6 +15,14 @@ void completesolver::change(std::uint64_t i)
         changedAt[i] = ++clock;
 }
 
+void completesolver::keep(std::uint64_t i)
+{
+    if (!probing || savedInProbe[i] == probeNumber)
+        return;
+    savedInProbe[i] = probeNumber;
+    probeUndo.push_back({i, known[i]});
+}
+
 void completesolver::restore(const std::vector<lineknowledge> &earlier)
 {
     for (std::uint64_t i = 0; i < known.size(); ++i) {
@@ -43,7 +51,8 @@ bool completesolver::tryValue(std::uint64_t row, linemask bit, bool solid, probe
 {
     if (memoHolds(memo))
         return true;
-    probeBase = known;
+    ++probeNumber;
+    probeUndo.clear();
     probing = true;
     touchedColumns = 0;
     touchedRows = 0;
@@ -51,7 +60,8 @@ bool completesolver::tryValue(std::uint64_t row, linemask bit, bool solid, probe
     setCell(row, bit, solid);
     const bool fits = propagate();
     probing = false;
-    known = probeBase;
+    for (const lineundo &undo : probeUndo)
+        known[undo.line] = undo.before;
     if (!fits) {
         memo.at = 0;
         return false;
