@@ -88,6 +88,7 @@ solveoutcome completesolver::solve()
     // Knowledge no line can have, so that every line is counted first time.
     counts.assign(lineCount, linecount{{~linemask(0), ~linemask(0)}, 0});
     changedAt.assign(lineCount, 0);
+    lineResults.reset(lineCount);
     savedInProbe.assign(lineCount, 0);
     // Memos are made when line logic alone leaves cells unknown.
     memos.clear();
@@ -247,6 +248,11 @@ bool completesolver::propagate()
         queueHead = (queueHead + 1) % queue.size();
         --queueSize;
         queued[i] = 0;
+        if (queueSize > 0) {
+            // The next line's entry arrives while this one is solved.
+            const std::uint64_t next = queue[queueHead];
+            lineResults.prefetch(next, known[next].solid, known[next].blank);
+        }
         const bool fits = solveLine(i);
         if (cancelCheck && lineSolves % cancelInterval == 0 && cancelCheck())
             cancelled = true;
