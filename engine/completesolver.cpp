@@ -88,7 +88,6 @@ solveoutcome completesolver::solve()
     // Knowledge no line can have, so that every line is counted first time.
     counts.assign(lineCount, linecount{{~linemask(0), ~linemask(0)}, 0});
     changedAt.assign(lineCount, 0);
-    lineResults.reset(lineCount);
     savedInProbe.assign(lineCount, 0);
     // Memos are made when line logic alone leaves cells unknown.
     memos.clear();
@@ -191,6 +190,15 @@ completesolver::searchend completesolver::search(guesskind kind, std::uint64_t b
     }
 }
 
+// Defined here, beside its callers, so that it can be inlined.
+void completesolver::keep(std::uint64_t i)
+{
+    if (!probing || savedInProbe[i] == probeNumber)
+        return;
+    savedInProbe[i] = probeNumber;
+    probeUndo.push_back({i, known[i]});
+}
+
 // Defined before its caller: a function cloned per processor must be
 // declared so before its first use.
 POPCOUNT_CLONES bool completesolver::solveLine(std::uint64_t i)
@@ -198,13 +206,16 @@ POPCOUNT_CLONES bool completesolver::solveLine(std::uint64_t i)
     const bool column = i < columnCount;
     const std::uint64_t length = lengthOfLine(i);
     lineknowledge &line = known[i];
+    // Probes repeat line states; line logic outside them seldom does.
+    const bool remember = probing && lineSolves >= rememberAfter;
     linesolvememo::result solved;
-    if (const linesolvememo::result *seen = lineResults.find(i, line.solid, line.blank)) {
+    if (const linesolvememo::result *seen = remember ? lineResults.find(i, line.solid, line.blank) : nullptr) {
         solved = *seen;
     } else {
         lines.solve(length, line.solid, line.blank, &cluesOfLine(i));
         solved = {lines.solidCells(), lines.blankCells()};
-        lineResults.store(i, line.solid, line.blank, solved);
+        if (remember)
+            lineResults.store(i, line.solid, line.blank, solved);
     }
     ++lineSolves;
     touch(i);
@@ -248,7 +259,7 @@ bool completesolver::propagate()
         queueHead = (queueHead + 1) % queue.size();
         --queueSize;
         queued[i] = 0;
-        if (queueSize > 0) {
+        if (probing && lineSolves >= rememberAfter && queueSize > 0) {
             // The next line's entry arrives while this one is solved.
             const std::uint64_t next = queue[queueHead];
             lineResults.prefetch(next, known[next].solid, known[next].blank);

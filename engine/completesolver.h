@@ -220,8 +220,11 @@ private:
     std::uint64_t queueHead = 0;
     std::uint64_t queueSize = 0;
     linesolver lines;
-    // What the line solver made of lines, by the cells known in them.
+    // What the line solver made of lines, by the cells known in them,
+    // used from this many line solver runs on: a puzzle done sooner does
+    // not repay the table.
     linesolvememo lineResults;
+    static constexpr std::uint64_t rememberAfter = 4096;
     std::function<bool()> cancelCheck;
     std::uint64_t cancelInterval = defaultCancelInterval;
     bool cancelled = false;

@@ -15,14 +15,6 @@ void completesolver::change(std::uint64_t i)
         changedAt[i] = ++clock;
 }
 
-void completesolver::keep(std::uint64_t i)
-{
-    if (!probing || savedInProbe[i] == probeNumber)
-        return;
-    savedInProbe[i] = probeNumber;
-    probeUndo.push_back({i, known[i]});
-}
-
 void completesolver::restore(const std::vector<lineknowledge> &earlier)
 {
     for (std::uint64_t i = 0; i < known.size(); ++i) {
@@ -76,8 +68,10 @@ bool completesolver::tryValue(std::uint64_t row, linemask bit, bool solid, probe
 completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_t since)
 {
     const linemask fullRow = lowBits(columnCount);
-    if (memos.empty())
+    if (memos.empty()) {
         memos.assign(2 * rowCount * columnCount, probememo());
+        lineResults.reset(known.size());
+    }
     for (;; everywhere = false) {
         const std::uint64_t passStart = clock;
         linemask changedColumns = 0;
