@@ -30,9 +30,11 @@ enum class solveoutcome
 // having several. Two kinds of guess suit different puzzles (see
 // guesskind); searches with each take turns under a growing budget of line
 // solver runs, each from scratch, and a grid an earlier search found is
-// not counted again. The line solver's results are remembered by line and
-// known cells: probes meet the same line in the same state again and
-// again, and take the remembered result instead (still counted as a run).
+// not counted again. Once a solve has run for a while, probes remember
+// the line solver's results by line and known cells: they meet the same
+// line in the same state again and again, and take the remembered result
+// instead (still counted as a run). A probe undoes only the lines it
+// changed.
 class completesolver
 {
 public:
