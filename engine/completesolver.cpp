@@ -88,6 +88,7 @@ solveoutcome completesolver::solve()
     // Knowledge no line can have, so that every line is counted first time.
     counts.assign(lineCount, linecount{{~linemask(0), ~linemask(0)}, 0});
     changedAt.assign(lineCount, 0);
+    savedInProbe.assign(lineCount, 0);
     // Memos are made when line logic alone leaves cells unknown.
     memos.clear();
     // A search with each kind of guess runs in turn for a budget of line
@@ -189,6 +190,15 @@ completesolver::searchend completesolver::search(guesskind kind, std::uint64_t b
     }
 }
 
+// Defined here, beside its callers, so that it can be inlined.
+void completesolver::keep(std::uint64_t i)
+{
+    if (!probing || savedInProbe[i] == probeNumber)
+        return;
+    savedInProbe[i] = probeNumber;
+    probeUndo.push_back({i, known[i]});
+}
+
 // Defined before its caller: a function cloned per processor must be
 // declared so before its first use.
 POPCOUNT_CLONES bool completesolver::solveLine(std::uint64_t i)
@@ -196,11 +206,21 @@ POPCOUNT_CLONES bool completesolver::solveLine(std::uint64_t i)
     const bool column = i < columnCount;
     const std::uint64_t length = lengthOfLine(i);
     lineknowledge &line = known[i];
-    lines.solve(length, line.solid, line.blank, &cluesOfLine(i));
+    // Probes repeat line states; line logic outside them seldom does.
+    const bool remember = probing && lineSolves >= rememberAfter;
+    linesolvememo::result solved;
+    if (const linesolvememo::result *seen = remember ? lineResults.find(i, line.solid, line.blank) : nullptr) {
+        solved = *seen;
+    } else {
+        lines.solve(length, line.solid, line.blank, &cluesOfLine(i));
+        solved = {lines.solidCells(), lines.blankCells()};
+        if (remember)
+            lineResults.store(i, line.solid, line.blank, solved);
+    }
     ++lineSolves;
     touch(i);
-    const linemask solid = lines.solidCells();
-    const linemask blank = lines.blankCells();
+    const linemask solid = solved.solid;
+    const linemask blank = solved.blank;
     // The line solver marks a contradiction with bits beyond the line; a
     // line without blocks comes back blank whatever was known solid in it.
     if ((solid & ~lowBits(length)) != 0 || (solid & blank) != 0 || (solid & line.blank) != 0
@@ -211,6 +231,7 @@ POPCOUNT_CLONES bool completesolver::solveLine(std::uint64_t i)
     if ((newSolid | newBlank) == 0)
         return true;
     learnedCells += static_cast<std::uint64_t>(__builtin_popcountll(newSolid | newBlank));
+    keep(i);
     line.solid = solid;
     line.blank = blank;
     change(i);
@@ -223,6 +244,7 @@ POPCOUNT_CLONES bool completesolver::solveLine(std::uint64_t i)
     for (linemask cells = newSolid | newBlank; cells; cells &= cells - 1) {
         const std::uint64_t b = static_cast<std::uint64_t>(__builtin_ctzll(cells));
         const std::uint64_t j = across + (length - 1 - b);
+        keep(j);
         (((newSolid >> b) & 1) ? known[j].solid : known[j].blank) |= acrossBit;
         change(j);
         enqueue(j);
@@ -237,6 +259,11 @@ bool completesolver::propagate()
         queueHead = (queueHead + 1) % queue.size();
         --queueSize;
         queued[i] = 0;
+        if (probing && lineSolves >= rememberAfter && queueSize > 0) {
+            // The next line's entry arrives while this one is solved.
+            const std::uint64_t next = queue[queueHead];
+            lineResults.prefetch(next, known[next].solid, known[next].blank);
+        }
         const bool fits = solveLine(i);
         if (cancelCheck && lineSolves % cancelInterval == 0 && cancelCheck())
             cancelled = true;
@@ -252,6 +279,8 @@ void completesolver::setCell(std::uint64_t row, linemask bit, bool solid)
 {
     const std::uint64_t column = columnCount - 1 - static_cast<std::uint64_t>(__builtin_ctzll(bit));
     const linemask columnBit = linemask(1) << (rowCount - 1 - row);
+    keep(columnCount + row);
+    keep(column);
     lineknowledge &rowLine = known[columnCount + row];
     lineknowledge &columnLine = known[column];
     (solid ? rowLine.solid : rowLine.blank) |= bit;

@@ -3,6 +3,7 @@
 
 #include "cluetypes.h"
 #include "linesolver.h"
+#include "linesolvememo.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,7 +30,11 @@ enum class solveoutcome
 // having several. Two kinds of guess suit different puzzles (see
 // guesskind); searches with each take turns under a growing budget of line
 // solver runs, each from scratch, and a grid an earlier search found is
-// not counted again.
+// not counted again. Once a solve has run for a while, probes remember
+// the line solver's results by line and known cells: they meet the same
+// line in the same state again and again, and take the remembered result
+// instead (still counted as a run). A probe undoes only the lines it
+// changed.
 class completesolver
 {
 public:
@@ -40,11 +45,12 @@ public:
     completesolver(std::uint64_t columns, std::uint64_t rows, const cluetable *columnClues,
                    const cluetable *rowClues);
 
-    static constexpr std::uint64_t defaultCancelInterval = 4096;
+    static constexpr std::uint64_t defaultCancelInterval = 2048;
 
     // check is called from solve(), on its thread, once every `interval`
-    // line solver runs (a run takes 50 to 150 ns on lines of 30 to 63
-    // cells, so the default polls about every 0.2 to 0.6 ms). Returning
+    // line solver runs. With the probing around them a run takes about
+    // 0.1 to 0.5 us of processor time on grids of 30 to 63 cells a side,
+    // so the default polls about every 0.2 to 1 ms. Returning
     // true ends solve() with cancelled. A window runs solve() on a worker
     // thread and has check read the atomic flag its Cancel button sets, or
     // compare the clock with a deadline. interval 0 counts as 1.
@@ -137,6 +143,8 @@ private:
     void touch(std::uint64_t i);
     // Records that line i changed for good (not within a probe).
     void change(std::uint64_t i);
+    // Called before line i changes: within a probe, keeps it to undo.
+    void keep(std::uint64_t i);
     // known becomes earlier, with every line it changes recorded.
     void restore(const std::vector<lineknowledge> &earlier);
     enum class guesskind
@@ -179,8 +187,17 @@ private:
     std::vector<guess> guessed;
     // Both searches, by guesskind; the active one's stacks are swapped out.
     searchstate searches[2];
-    // known before the value being probed, to go back to.
-    std::vector<lineknowledge> probeBase;
+    // Each line the probe under way changed, as it was before: undoing
+    // these few is cheaper than copying every line for each probe.
+    struct lineundo
+    {
+        std::uint64_t line;
+        lineknowledge before;
+    };
+    std::vector<lineundo> probeUndo;
+    // Per line, the number of the latest probe that saved it in probeUndo.
+    std::vector<std::uint64_t> savedInProbe;
+    std::uint64_t probeNumber = 0;
     // Two per cell, row by row: its blank value, then its solid one.
     std::vector<probememo> memos;
     // Per line, the change clock at its latest change outside a probe.
@@ -206,6 +223,11 @@ private:
     std::uint64_t queueHead = 0;
     std::uint64_t queueSize = 0;
     linesolver lines;
+    // What the line solver made of lines, by the cells known in them,
+    // used from this many line solver runs on: a puzzle done sooner does
+    // not repay the table.
+    linesolvememo lineResults;
+    static constexpr std::uint64_t rememberAfter = 4096;
     std::function<bool()> cancelCheck;
     std::uint64_t cancelInterval = defaultCancelInterval;
     bool cancelled = false;

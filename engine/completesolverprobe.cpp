@@ -43,7 +43,8 @@ bool completesolver::tryValue(std::uint64_t row, linemask bit, bool solid, probe
 {
     if (memoHolds(memo))
         return true;
-    probeBase = known;
+    ++probeNumber;
+    probeUndo.clear();
     probing = true;
     touchedColumns = 0;
     touchedRows = 0;
@@ -51,7 +52,8 @@ bool completesolver::tryValue(std::uint64_t row, linemask bit, bool solid, probe
     setCell(row, bit, solid);
     const bool fits = propagate();
     probing = false;
-    known = probeBase;
+    for (const lineundo &undo : probeUndo)
+        known[undo.line] = undo.before;
     if (!fits) {
         memo.at = 0;
         return false;
@@ -66,8 +68,10 @@ bool completesolver::tryValue(std::uint64_t row, linemask bit, bool solid, probe
 completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_t since)
 {
     const linemask fullRow = lowBits(columnCount);
-    if (memos.empty())
+    if (memos.empty()) {
         memos.assign(2 * rowCount * columnCount, probememo());
+        lineResults.reset(known.size());
+    }
     for (;; everywhere = false) {
         const std::uint64_t passStart = clock;
         linemask changedColumns = 0;

@@ -1,4 +1,5 @@
 #include "completesolver.h"
+#include "linesolvememo.h"
 #include "nonfile.h"
 #include "nonopuzzle.h"
 #include "nonosolver.h"
@@ -108,6 +109,7 @@ private slots:
     void publicPuzzle();
     void cancelStopsTheSearch_data();
     void cancelStopsTheSearch();
+    void lineResultsRemembered();
 };
 
 // Every clue table of a 4 x 4 grid, each once.
@@ -517,6 +519,45 @@ void tst_completesolver::cancelStopsTheSearch()
     QCOMPARE(solver.lineSolveCount(), stopAt * every);
     QVERIFY(solver.solution().empty());
     QVERIFY(solver.secondSolution().empty());
+}
+
+// The table gives back a result only for the line and known cells it was
+// stored with, keeps the latest results while it grows, and forgets all
+// on reset.
+void tst_completesolver::lineResultsRemembered()
+{
+    linesolvememo memo;
+    memo.reset(3);
+    QVERIFY(memo.find(1, 0b0100, 0b0001) == nullptr);
+    memo.store(1, 0b0100, 0b0001, {0b0110, 0b1001});
+    const linesolvememo::result *found = memo.find(1, 0b0100, 0b0001);
+    QVERIFY(found != nullptr);
+    QCOMPARE(found->solid, linemask(0b0110));
+    QCOMPARE(found->blank, linemask(0b1001));
+    QVERIFY(memo.find(0, 0b0100, 0b0001) == nullptr);
+    QVERIFY(memo.find(2, 0b0100, 0b0001) == nullptr);
+    QVERIFY(memo.find(1, 0b0100, 0b0000) == nullptr);
+    QVERIFY(memo.find(1, 0b0000, 0b0001) == nullptr);
+    // Far more results than the largest table holds: each is found right
+    // after it was stored, and any found later is the one stored for it.
+    for (linemask known = 1; known < 200000; ++known) {
+        const std::uint64_t line = known % 3;
+        memo.store(line, known, known << 20, {known + 1, known + 2});
+        QVERIFY(memo.find(line, known, known << 20) != nullptr);
+    }
+    int kept = 0;
+    for (linemask known = 1; known < 200000; ++known) {
+        const linesolvememo::result *again = memo.find(known % 3, known, known << 20);
+        if (!again)
+            continue;
+        ++kept;
+        QCOMPARE(again->solid, known + 1);
+        QCOMPARE(again->blank, known + 2);
+    }
+    QVERIFY(kept > 1000);
+    QVERIFY(kept < 200000);
+    memo.reset(3);
+    QVERIFY(memo.find(199999 % 3, 199999, linemask(199999) << 20) == nullptr);
 }
 
 QTEST_APPLESS_MAIN(tst_completesolver)

@@ -1,0 +1,59 @@
+#ifndef LINESOLVEMEMO_H
+#define LINESOLVEMEMO_H
+
+#include "cluetypes.h"
+
+#include <cstdint>
+#include <vector>
+
+// Remembers what the line solver made of recent lines, by line and the
+// cells known in it: a search meets the same line in the same state again
+// and again (the probes of a node start from the same knowledge), and a
+// lookup costs a fraction of a solve. Each line has its own part of the
+// table, and a new result replaces the one in its entry. The table starts
+// small, so a puzzle solved in a few hundred line solves does not pay for
+// clearing a large one, and doubles as results come, up to a fixed size:
+// memory stays bounded however long the search.
+class linesolvememo
+{
+public:
+    // What the line solver returned for a line and its known cells.
+    struct result
+    {
+        linemask solid;
+        linemask blank;
+    };
+
+    // Empties the table for a puzzle of lineCount lines.
+    void reset(std::uint64_t lineCount);
+    // The stored result for line i with these known cells, or nullptr.
+    const result *find(std::uint64_t i, linemask knownSolid, linemask knownBlank) const;
+    // Asks the processor to fetch the entry find() would read.
+    void prefetch(std::uint64_t i, linemask knownSolid, linemask knownBlank) const;
+    void store(std::uint64_t i, linemask knownSolid, linemask knownBlank, result solved);
+
+private:
+    // Half a cache line, so that a lookup reads one.
+    struct alignas(32) entry
+    {
+        // Known cells no line has (a cell both solid and blank) mark an
+        // empty entry.
+        linemask knownSolid = ~linemask(0);
+        linemask knownBlank = ~linemask(0);
+        result solved{0, 0};
+    };
+    // At most 2^16 entries in all (2 MiB).
+    static constexpr unsigned mostEntryBits = 16;
+    // The table doubles once this many results per entry were stored.
+    static constexpr std::uint64_t storesPerEntry = 4;
+
+    std::uint64_t entryOf(std::uint64_t i, linemask knownSolid, linemask knownBlank) const;
+
+    std::vector<entry> entries;
+    std::uint64_t lines = 0;
+    // Each line's part holds 2^bitsPerLine entries.
+    unsigned bitsPerLine = 0;
+    std::uint64_t stores = 0;
+};
+
+#endif
