@@ -131,9 +131,6 @@ private:
     void finish();
     void save();
     solveoutcome solve(completesolver &solver);
-    // Leaves the game on the board: its lock goes, and so does its file
-    // once it is solved.
-    void releaseGame();
     // Whether unfinishedGames() lists game.
     bool offers(const gameStore::keptGame &game) const;
 
