@@ -375,6 +375,22 @@ void openLargeFile(benchmark::State &state)
     }
 }
 
+// The same, as a player mostly opens one: over a smaller game's board, so
+// that every cell is made anew.
+void openLargeFileOverSmallGame(benchmark::State &state)
+{
+    const int large = int(state.range(0));
+    gameWindow game(large);
+    for (auto _ : state) {
+        game.size = 10;
+        game.newGame(nullptr);
+        game.size = large;
+        QElapsedTimer timer;
+        game.openFile(&timer);
+        stopAtScreen(state, timer);
+    }
+}
+
 // Alternates the pointer between two cells: the next cell of the row, or a
 // cell in another row and column.
 void hover(benchmark::State &state)
@@ -511,6 +527,12 @@ void sizes(benchmark::internal::Benchmark *benchmark)
 BENCHMARK(newGame)->Apply(sizes)->Iterations(10);
 BENCHMARK(newGameOtherSize)->Apply(sizes)->Iterations(10);
 BENCHMARK(openLargeFile)->ArgName("size")->Arg(63)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(openLargeFileOverSmallGame)
+    ->ArgName("size")
+    ->Arg(63)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(hover)
     ->ArgNames({"size", "step"})
     ->ArgsProduct({{5, 15, 30, 63}, {1, 0}})
