@@ -364,27 +364,20 @@ void newGameOtherSize(benchmark::State &state)
 }
 
 // A 63 x 63 puzzle file (the largest a file may hold) from the file
-// dialog's accept to the board's last cell on screen.
+// dialog's accept to the board's top left cell on screen: over a board of
+// its own size, which keeps its cells, or, as a player mostly opens one,
+// over a game of the size "over", whose board is made anew.
 void openLargeFile(benchmark::State &state)
 {
-    gameWindow game(int(state.range(0)));
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        game.openFile(&timer);
-        stopAtScreen(state, timer);
-    }
-}
-
-// The same, as a player mostly opens one: over a smaller game's board, so
-// that every cell is made anew.
-void openLargeFileOverSmallGame(benchmark::State &state)
-{
     const int large = int(state.range(0));
+    const int over = int(state.range(1));
     gameWindow game(large);
     for (auto _ : state) {
-        game.size = 10;
-        game.newGame(nullptr);
-        game.size = large;
+        if (over != large) {
+            game.size = over;
+            game.newGame(nullptr);
+            game.size = large;
+        }
         QElapsedTimer timer;
         game.openFile(&timer);
         stopAtScreen(state, timer);
@@ -526,10 +519,10 @@ void sizes(benchmark::internal::Benchmark *benchmark)
 
 BENCHMARK(newGame)->Apply(sizes)->Iterations(10);
 BENCHMARK(newGameOtherSize)->Apply(sizes)->Iterations(10);
-BENCHMARK(openLargeFile)->ArgName("size")->Arg(63)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(openLargeFileOverSmallGame)
-    ->ArgName("size")
-    ->Arg(63)
+BENCHMARK(openLargeFile)
+    ->ArgNames({"size", "over"})
+    ->Args({63, 63})
+    ->Args({63, 10})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
