@@ -4,12 +4,12 @@
 #include "errortext.h"
 #include "nonogame.h"
 #include "nonopuzzle.h"
+#include "undobuttons.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -56,12 +56,9 @@ designerWindow::designerWindow(QWidget *parent, int columns, int rows, const dis
     drawing->setColors(display);
     drawing->setClickMode(0);
 
-    undoButton = new QPushButton(this);
-    undoButton->setObjectName(QStringLiteral("undoButton"));
-    undoButton->setIcon(QIcon(QStringLiteral(":/undo.png")));
-    redoButton = new QPushButton(this);
-    redoButton->setObjectName(QStringLiteral("redoButton"));
-    redoButton->setIcon(QIcon(QStringLiteral(":/redo.png")));
+    const undoButtons history = makeUndoButtons(this);
+    undoButton = history.undo;
+    redoButton = history.redo;
     auto *controls = new QHBoxLayout;
     controls->setAlignment(Qt::AlignLeft);
     controls->addWidget(undoButton);

@@ -13,6 +13,7 @@
 #include "settingsdialog.h"
 #include "settingsstore.h"
 #include "translations.h"
+#include "undobuttons.h"
 #include "unfinisheddialog.h"
 
 #include <QAction>
@@ -24,7 +25,6 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -197,13 +197,9 @@ void MainWindow::createControls()
 {
     mainLayout = new QVBoxLayout;
 
-    undoButton = new QPushButton(this);
-
-    undoButton->setObjectName(QStringLiteral("undoButton"));
-    undoButton->setIcon(QIcon(QStringLiteral(":/undo.png")));
-    redoButton = new QPushButton(this);
-    redoButton->setObjectName(QStringLiteral("redoButton"));
-    redoButton->setIcon(QIcon(QStringLiteral(":/redo.png")));
+    const undoButtons history = makeUndoButtons(this);
+    undoButton = history.undo;
+    redoButton = history.redo;
     undoButton->setEnabled(false);
     redoButton->setEnabled(false);
 
