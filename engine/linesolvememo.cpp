@@ -1,27 +1,33 @@
 #include "linesolvememo.h"
 
-void linesolvememo::reset(std::uint64_t lineCount)
-{
-    lines = lineCount;
-    bitsPerLine = 0;
-    stores = 0;
-    entries.assign(lines, entry());
-}
+namespace {
 
-std::uint64_t linesolvememo::entryOf(std::uint64_t i, linemask knownSolid, linemask knownBlank) const
+// The entry of known cells in a part of 2^bits entries.
+std::size_t slotOf(unsigned bits, linemask knownSolid, linemask knownBlank)
 {
-    if (bitsPerLine == 0)
-        return i;
+    if (bits == 0)
+        return 0;
     // Multiplicative hashing of both words; the high bits mix all of them.
     std::uint64_t h = (knownSolid * 0x9e3779b97f4a7c15u) ^ (knownBlank * 0xc2b2ae3d27d4eb4fu);
     h ^= h >> 29;
     h *= 0xbf58476d1ce4e5b9u;
-    return (i << bitsPerLine) | (h >> (64 - bitsPerLine));
+    return std::size_t(h >> (64 - bits));
+}
+
+} // namespace
+
+void linesolvememo::reset(std::uint64_t lineCount)
+{
+    parts.assign(lineCount, part());
+    mostBitsPerLine = 0;
+    while ((lineCount << (mostBitsPerLine + 1)) <= (std::uint64_t(1) << mostEntryBits))
+        ++mostBitsPerLine;
 }
 
 const linesolvememo::result *linesolvememo::find(std::uint64_t i, linemask knownSolid, linemask knownBlank) const
 {
-    const entry &e = entries[entryOf(i, knownSolid, knownBlank)];
+    const part &p = parts[i];
+    const entry &e = p.entries[slotOf(p.bits, knownSolid, knownBlank)];
     if (e.knownSolid != knownSolid || e.knownBlank != knownBlank)
         return nullptr;
     return &e.solved;
@@ -29,18 +35,20 @@ const linesolvememo::result *linesolvememo::find(std::uint64_t i, linemask known
 
 void linesolvememo::prefetch(std::uint64_t i, linemask knownSolid, linemask knownBlank) const
 {
-    __builtin_prefetch(&entries[entryOf(i, knownSolid, knownBlank)]);
+    const part &p = parts[i];
+    __builtin_prefetch(&p.entries[slotOf(p.bits, knownSolid, knownBlank)]);
 }
 
 void linesolvememo::store(std::uint64_t i, linemask knownSolid, linemask knownBlank, result solved)
 {
-    if (++stores > storesPerEntry * entries.size() && (lines << (bitsPerLine + 1)) <= (std::uint64_t(1) << mostEntryBits)) {
-        // What the smaller table held is dropped: it is found again soon.
-        ++bitsPerLine;
-        entries.assign(lines << bitsPerLine, entry());
-        stores = 0;
+    part &p = parts[i];
+    if (++p.stores > storesPerEntry * p.entries.size() && p.bits < mostBitsPerLine) {
+        // What the smaller part held is dropped: it is found again soon.
+        ++p.bits;
+        p.entries.assign(std::size_t(1) << p.bits, entry());
+        p.stores = 0;
     }
-    entry &e = entries[entryOf(i, knownSolid, knownBlank)];
+    entry &e = p.entries[slotOf(p.bits, knownSolid, knownBlank)];
     e.knownSolid = knownSolid;
     e.knownBlank = knownBlank;
     e.solved = solved;

@@ -10,10 +10,12 @@
 // cells known in it: a search meets the same line in the same state again
 // and again (the probes of a node start from the same knowledge), and a
 // lookup costs a fraction of a solve. Each line has its own part of the
-// table, and a new result replaces the one in its entry. The table starts
-// small, so a puzzle solved in a few hundred line solves does not pay for
-// clearing a large one, and doubles as results come, up to a fixed size:
-// memory stays bounded however long the search.
+// table, and a new result replaces the one in its entry. A part starts at
+// one entry and doubles as its line's results come, up to a fixed share
+// of a fixed size: memory stays bounded however long the search, and each
+// growth clears only one line's part. Growing the whole table at once
+// stalled the search for milliseconds (the fresh memory's page faults),
+// longer than a cancel may wait.
 class linesolvememo
 {
 public:
@@ -44,16 +46,20 @@ private:
     };
     // At most 2^16 entries in all (2 MiB).
     static constexpr unsigned mostEntryBits = 16;
-    // The table doubles once this many results per entry were stored.
+    // A part doubles once this many results per entry were stored in it.
     static constexpr std::uint64_t storesPerEntry = 4;
 
-    std::uint64_t entryOf(std::uint64_t i, linemask knownSolid, linemask knownBlank) const;
+    struct part
+    {
+        std::vector<entry> entries = std::vector<entry>(1);
+        // entries holds 2^bits.
+        unsigned bits = 0;
+        std::uint64_t stores = 0;
+    };
 
-    std::vector<entry> entries;
-    std::uint64_t lines = 0;
-    // Each line's part holds 2^bitsPerLine entries.
-    unsigned bitsPerLine = 0;
-    std::uint64_t stores = 0;
+    std::vector<part> parts;
+    // No part grows past 2^mostBitsPerLine entries.
+    unsigned mostBitsPerLine = 0;
 };
 
 #endif
