@@ -45,12 +45,13 @@ public:
     completesolver(std::uint64_t columns, std::uint64_t rows, const cluetable *columnClues,
                    const cluetable *rowClues);
 
-    static constexpr std::uint64_t defaultCancelInterval = 2048;
+    static constexpr std::uint64_t defaultCancelInterval = 256;
 
     // check is called from solve(), on its thread, once every `interval`
     // line solver runs. With the probing around them a run takes about
     // 0.1 to 0.5 us of processor time on grids of 30 to 63 cells a side,
-    // so the default polls about every 0.2 to 1 ms. Returning
+    // but up to 2 us on a long line with much unknown, so the default
+    // polls at least every 0.6 ms. Returning
     // true ends solve() with cancelled. A window runs solve() on a worker
     // thread and has check read the atomic flag its Cancel button sets, or
     // compare the clock with a deadline. interval 0 counts as 1.
