@@ -152,6 +152,12 @@ struct solvetiming
     solveoutcome outcome = solveoutcome::cancelled;
     std::uint64_t guesses = 0;
     std::uint64_t lineSolves = 0;
+    // The longest the solve went without asking whether to stop, from its
+    // start: how long a Cancel button may go unheard. The machine's own
+    // hiccups reach a millisecond now and then, so the count of gaps over
+    // one tells a slow stretch of the solver from a stray one.
+    double longestPollGapMicros = 0;
+    std::uint64_t pollGapsOverMilli = 0;
 };
 
 // The time this thread has run, in microseconds: the machine is shared,
@@ -169,8 +175,15 @@ solvetiming timeOnce(std::uint64_t columns, std::uint64_t rows, const cluetable 
 {
     const double begin = threadMicros();
     Solver solver(columns, rows, &columnClues, &rowClues);
-    solver.setCancelCheck([begin, deadlineMicros] { return threadMicros() - begin > deadlineMicros; });
     solvetiming timing;
+    double lastPoll = begin;
+    solver.setCancelCheck([&timing, &lastPoll, begin, deadlineMicros] {
+        const double now = threadMicros();
+        timing.longestPollGapMicros = std::max(timing.longestPollGapMicros, now - lastPoll);
+        timing.pollGapsOverMilli += now - lastPoll > 1000 ? 1 : 0;
+        lastPoll = now;
+        return now - begin > deadlineMicros;
+    });
     timing.outcome = solver.solve();
     timing.micros = threadMicros() - begin;
     timing.guesses = solver.guessCount();
@@ -183,8 +196,12 @@ solvetiming timeSolve(solverkind kind, std::uint64_t columns, std::uint64_t rows
 {
     auto once = kind == solverkind::complete ? timeOnce<completesolver> : timeOnce<probingreferencesolver>;
     solvetiming best = once(columns, rows, columnClues, rowClues, deadlineMicros);
-    for (int run = 1; run < mostRuns && best.micros < rerunBelowMicros; ++run)
-        best.micros = std::min(best.micros, once(columns, rows, columnClues, rowClues, deadlineMicros).micros);
+    for (int run = 1; run < mostRuns && best.micros < rerunBelowMicros; ++run) {
+        const solvetiming again = once(columns, rows, columnClues, rowClues, deadlineMicros);
+        best.micros = std::min(best.micros, again.micros);
+        best.longestPollGapMicros = std::max(best.longestPollGapMicros, again.longestPollGapMicros);
+        best.pollGapsOverMilli += again.pollGapsOverMilli;
+    }
     return best;
 }
 
@@ -201,12 +218,16 @@ void completeSolve(benchmark::State &state)
     std::uint64_t lineSolves = 0;
     int unique = 0;
     int unfinished = 0;
+    double longestPollGap = 0;
+    std::uint64_t pollGapsOverMilli = 0;
     for (auto _ : state) {
         micros.clear();
         guesses = 0;
         lineSolves = 0;
         unique = 0;
         unfinished = 0;
+        longestPollGap = 0;
+        pollGapsOverMilli = 0;
         for (const auto &puzzle : puzzles) {
             const solvetiming timing =
                 timeSolve(kind, columns, rows, puzzle->columnClues(), puzzle->rowClues(), setDeadlineMicros);
@@ -215,6 +236,8 @@ void completeSolve(benchmark::State &state)
             lineSolves += timing.lineSolves;
             unique += timing.outcome == solveoutcome::one ? 1 : 0;
             unfinished += timing.outcome == solveoutcome::cancelled ? 1 : 0;
+            longestPollGap = std::max(longestPollGap, timing.longestPollGapMicros);
+            pollGapsOverMilli += timing.pollGapsOverMilli;
         }
     }
     reportDistribution(state, micros);
@@ -222,6 +245,8 @@ void completeSolve(benchmark::State &state)
     state.counters["line_solves_per_puzzle"] = double(lineSolves) / puzzles.size();
     state.counters["unique_puzzles"] = unique;
     state.counters["unfinished"] = unfinished;
+    state.counters["longest_poll_gap_us"] = longestPollGap;
+    state.counters["poll_gaps_over_1ms"] = double(pollGapsOverMilli);
 }
 
 // A public puzzle's clue tables.
@@ -262,6 +287,7 @@ void publicPuzzle(benchmark::State &state, const publicpuzzle &puzzle, solverkin
                                                                             : -1;
     state.counters["guesses"] = double(timing.guesses);
     state.counters["line_solves"] = double(timing.lineSolves);
+    state.counters["longest_poll_gap_us"] = timing.longestPollGapMicros;
 }
 
 // One benchmark per solver and file of ../shared/puzzles, or one printed
