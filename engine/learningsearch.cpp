@@ -1,0 +1,543 @@
+#include "learningsearch.h"
+
+#include "arrangementcount.h"
+#include "popcountclones.h"
+
+#include <utility>
+
+namespace {
+
+// The Luby sequence 1 1 2 1 1 2 4 1 1 2 ...: restart intervals that waste
+// at most a logarithmic factor whatever interval a puzzle wants.
+std::uint64_t luby(std::uint64_t i)
+{
+    std::uint64_t size = 1;
+    std::uint64_t power = 0;
+    while (size < i + 1) {
+        size = 2 * size + 1;
+        ++power;
+    }
+    while (size - 1 != i) {
+        size = (size - 1) / 2;
+        --power;
+        i %= size;
+    }
+    return std::uint64_t(1) << power;
+}
+
+// Contradictions between restarts, times luby().
+constexpr std::uint64_t restartUnit = 512;
+
+} // namespace
+
+learningsearch::learningsearch(std::uint64_t columns, std::uint64_t rows, const cluetable *columnClues,
+                               const cluetable *rowClues, std::function<bool()> lineRun)
+    : columnCount(columns), rowCount(rows), columnClueLists(columnClues), rowClueLists(rowClues),
+      lineRun(std::move(lineRun))
+{
+}
+
+const cluelist &learningsearch::cluesOfLine(std::uint64_t i) const
+{
+    return i < columnCount ? (*columnClueLists)[i] : (*rowClueLists)[i - columnCount];
+}
+
+std::uint64_t learningsearch::lengthOfLine(std::uint64_t i) const
+{
+    return i < columnCount ? rowCount : columnCount;
+}
+
+// Bit b of column i is row rowCount-1-b; bit b of row j is column
+// columnCount-1-b.
+std::uint32_t learningsearch::cellOfLine(std::uint64_t i, std::uint64_t b) const
+{
+    if (i < columnCount)
+        return std::uint32_t((rowCount - 1 - b) * columnCount + i);
+    return std::uint32_t((i - columnCount) * columnCount + columnCount - 1 - b);
+}
+
+std::uint64_t learningsearch::bitInLine(std::uint32_t cell, std::uint64_t i) const
+{
+    if (i < columnCount)
+        return rowCount - 1 - cell / columnCount;
+    return columnCount - 1 - cell % columnCount;
+}
+
+void learningsearch::reset()
+{
+    const std::uint64_t cells = cellCount();
+    const std::uint64_t lineCount = columnCount + rowCount;
+    values.assign(cells, -1);
+    levels.assign(cells, 0);
+    reasonClauses.assign(cells, noClause);
+    reasonLines.assign(cells, noLine);
+    reasonSolid.assign(cells, 0);
+    reasonBlank.assign(cells, 0);
+    explanations.assign(cells, {});
+    explained.assign(cells, 0);
+    knownSolid.assign(lineCount, 0);
+    knownBlank.assign(lineCount, 0);
+    trail.clear();
+    trail.reserve(cells);
+    levelStarts.clear();
+    clauseHead = 0;
+    lineQueue.assign(lineCount, 0);
+    queued.assign(lineCount, 0);
+    queueHead = 0;
+    queueSize = 0;
+    clauses.clear();
+    freeClauses.clear();
+    watches.assign(2 * cells, {});
+    learnedClauses = 0;
+    reduceAt = 2000;
+    lineResults.reset(lineCount);
+    activity.assign(cells, 0);
+    activityStep = 1;
+    heap.clear();
+    heapIndex.assign(cells, -1);
+    for (std::uint32_t cell = 0; cell < cells; ++cell)
+        heapInsert(cell);
+    savedPhase.assign(cells, 0);
+    seen.assign(cells, 0);
+    levelStamp.assign(cells + 1, 0);
+    stamp = 0;
+}
+
+learningsearch::end learningsearch::run(const std::vector<linemask> &rootSolid,
+                                        const std::vector<linemask> &rootBlank, std::vector<linemask> &firstGrid,
+                                        std::vector<linemask> &secondGrid)
+{
+    reset();
+    for (std::uint64_t r = 0; r < rowCount; ++r) {
+        for (std::uint64_t c = 0; c < columnCount; ++c) {
+            const linemask bit = linemask(1) << (columnCount - 1 - c);
+            if ((rootSolid[r] | rootBlank[r]) & bit)
+                assign(literal(2 * (r * columnCount + c) + ((rootSolid[r] & bit) ? 1 : 0)), noClause, noLine, 0, 0);
+        }
+    }
+    guessByLikelihood();
+    // Every line runs once: the root knowledge need not be a fixpoint.
+    for (std::uint64_t i = 0; i < columnCount + rowCount; ++i) {
+        if (!queued[i]) {
+            queued[i] = 1;
+            lineQueue[(queueHead + queueSize++) % lineQueue.size()] = std::uint32_t(i);
+        }
+    }
+    if (!firstGrid.empty()) {
+        // The grid an earlier search found differs from any other in a cell
+        // the root leaves unknown.
+        std::vector<literal> other;
+        for (std::uint32_t cell = 0; cell < cellCount(); ++cell) {
+            if (values[cell] < 0) {
+                const bool solid = (firstGrid[cell / columnCount] >> (columnCount - 1 - cell % columnCount)) & 1;
+                other.push_back(literal(2 * cell + (solid ? 0 : 1)));
+            }
+        }
+        if (other.empty())
+            return end::finished;
+        if (other.size() == 1)
+            assign(other[0], noClause, noLine, 0, 0);
+        else
+            addClause(std::move(other), 0, false);
+    }
+    std::uint64_t restarts = 0;
+    std::uint64_t conflictsToRestart = restartUnit * luby(0);
+    for (;;) {
+        const contradiction found = propagate();
+        if (cancelled)
+            return end::cancelled;
+        if (found.found()) {
+            if (!settle(found))
+                return cancelled ? end::cancelled : end::finished;
+            if (conflictsToRestart > 0)
+                --conflictsToRestart;
+            continue;
+        }
+        if (conflictsToRestart == 0) {
+            backtrack(0);
+            conflictsToRestart = restartUnit * luby(++restarts);
+        }
+        if (learnedClauses >= reduceAt) {
+            reduceClauses();
+            reduceAt += 500;
+        }
+        literal guess = 0;
+        switch (lookAhead(guess)) {
+        case lookoutcome::stop:
+            return cancelled ? end::cancelled : end::finished;
+        case lookoutcome::learned:
+            if (conflictsToRestart > 0)
+                --conflictsToRestart;
+            continue;
+        case lookoutcome::complete:
+            if (!countGrid(firstGrid, secondGrid))
+                return end::finished;
+            continue;
+        case lookoutcome::chosen:
+            break;
+        }
+        ++guesses;
+        levelStarts.push_back(std::uint32_t(trail.size()));
+        assign(guess, noClause, noLine, 0, 0);
+    }
+}
+
+bool learningsearch::settle(const contradiction &found)
+{
+    if (level() == 0)
+        return false;
+    if (found.clause != noClause)
+        conflictBuffer = clauses[found.clause].literals;
+    else
+        explainLine(std::uint64_t(found.line), found.solid, found.blank, 64, false, conflictBuffer);
+    if (cancelled)
+        return false;
+    return learn(conflictBuffer);
+}
+
+learningsearch::lookoutcome learningsearch::lookAhead(literal &guess)
+{
+    lookCells.clear();
+    while (lookCells.size() < lookCount) {
+        const std::uint32_t cell = nextGuess();
+        if (cell == cellCount())
+            break;
+        lookCells.push_back(cell);
+    }
+    if (lookCells.empty())
+        return lookoutcome::complete;
+    double best = -1;
+    lookoutcome outcome = lookoutcome::chosen;
+    const std::uint32_t from = level();
+    for (std::uint32_t cell : lookCells) {
+        if (outcome != lookoutcome::chosen || values[cell] >= 0)
+            continue;
+        double settled[2] = {0, 0};
+        for (std::uint32_t value = 0; value < 2 && values[cell] < 0; ++value) {
+            const std::uint64_t before = trail.size();
+            levelStarts.push_back(std::uint32_t(before));
+            assign(literal(2 * cell + value), noClause, noLine, 0, 0);
+            contradiction found = propagate();
+            if (!cancelled && !found.found()) {
+                settled[value] = double(trail.size() - before);
+                backtrack(level() - 1);
+                continue;
+            }
+            // A value that contradicts teaches a clause; where that clause
+            // settles a cell at this level the look goes on from there.
+            if (cancelled || !settle(found)) {
+                outcome = lookoutcome::stop;
+                break;
+            }
+            if (level() != from) {
+                outcome = lookoutcome::learned;
+                break;
+            }
+            found = propagate();
+            if (cancelled || found.found()) {
+                outcome = cancelled ? lookoutcome::stop : lookoutcome::learned;
+                if (!cancelled && !settle(found))
+                    outcome = lookoutcome::stop;
+                break;
+            }
+        }
+        if (outcome != lookoutcome::chosen)
+            break;
+        if (values[cell] >= 0)
+            continue;
+        const double score = (settled[0] + 1) * (settled[1] + 1);
+        if (score > best) {
+            best = score;
+            guess = literal(2 * cell + std::uint32_t(savedPhase[cell]));
+        }
+    }
+    for (std::uint32_t cell : lookCells) {
+        if (heapIndex[cell] < 0)
+            heapInsert(cell);
+    }
+    // Cells settled by clauses the look learned leave it to choose again.
+    if (outcome == lookoutcome::chosen && (best < 0 || values[guess >> 1] >= 0))
+        return lookoutcome::learned;
+    return outcome;
+}
+
+// A first order of guesses: each unknown cell's share of its row's
+// arrangements and of its column's that have it solid, taken as if the two
+// were independent, gives the value it likely has; the cells most sure of
+// theirs come first. Conflicts soon outweigh this order where it misleads.
+void learningsearch::guessByLikelihood()
+{
+    const std::uint64_t lineCount = columnCount + rowCount;
+    std::vector<double> solidShare(2 * cellCount(), 0.5);
+    for (std::uint64_t i = 0; i < lineCount; ++i) {
+        const std::uint64_t length = lengthOfLine(i);
+        const double all = double(countArrangements(length, knownSolid[i], knownBlank[i], cluesOfLine(i)));
+        if (all == 0)
+            continue;
+        for (linemask cells = lowBits(length) & ~(knownSolid[i] | knownBlank[i]); cells; cells &= cells - 1) {
+            const std::uint64_t b = static_cast<std::uint64_t>(__builtin_ctzll(cells));
+            const double solid =
+                double(countArrangements(length, knownSolid[i] | (linemask(1) << b), knownBlank[i], cluesOfLine(i)));
+            solidShare[2 * cellOfLine(i, b) + (i < columnCount ? 0 : 1)] = solid / all;
+        }
+    }
+    for (std::uint32_t cell = 0; cell < cellCount(); ++cell) {
+        const double inColumn = solidShare[2 * cell];
+        const double inRow = solidShare[2 * cell + 1];
+        const double solid = inColumn * inRow;
+        const double blank = (1 - inColumn) * (1 - inRow);
+        const double p = solid + blank > 0 ? solid / (solid + blank) : 0.5;
+        savedPhase[cell] = p > 0.5;
+        activity[cell] = p > 0.5 ? p - 0.5 : 0.5 - p;
+    }
+    heap.clear();
+    heapIndex.assign(cellCount(), -1);
+    for (std::uint32_t cell = 0; cell < cellCount(); ++cell)
+        heapInsert(cell);
+}
+
+void learningsearch::assign(literal l, std::uint32_t reasonClause, std::int32_t reasonLine, linemask solid,
+                            linemask blank)
+{
+    const std::uint32_t cell = l >> 1;
+    const bool solidValue = l & 1;
+    values[cell] = std::int8_t(solidValue);
+    levels[cell] = level();
+    reasonClauses[cell] = reasonClause;
+    reasonLines[cell] = reasonLine;
+    reasonSolid[cell] = solid;
+    reasonBlank[cell] = blank;
+    trail.push_back(l);
+    const std::uint64_t row = cell / columnCount;
+    const std::uint64_t column = cell % columnCount;
+    const std::uint64_t across[] = {column, columnCount + row};
+    for (std::uint64_t i : across) {
+        (solidValue ? knownSolid[i] : knownBlank[i]) |= linemask(1) << bitInLine(cell, i);
+        if (std::int32_t(i) != reasonLine && !queued[i]) {
+            queued[i] = 1;
+            lineQueue[(queueHead + queueSize++) % lineQueue.size()] = std::uint32_t(i);
+        }
+    }
+}
+
+void learningsearch::backtrack(std::uint32_t to)
+{
+    if (level() <= to)
+        return;
+    const std::uint32_t keep = levelStarts[to];
+    for (std::uint64_t at = trail.size(); at-- > keep;) {
+        const std::uint32_t cell = trail[at] >> 1;
+        savedPhase[cell] = char(values[cell]);
+        values[cell] = -1;
+        explained[cell] = 0;
+        const linemask rowBit = ~(linemask(1) << bitInLine(cell, columnCount + cell / columnCount));
+        const linemask columnBit = ~(linemask(1) << bitInLine(cell, cell % columnCount));
+        knownSolid[columnCount + cell / columnCount] &= rowBit;
+        knownBlank[columnCount + cell / columnCount] &= rowBit;
+        knownSolid[cell % columnCount] &= columnBit;
+        knownBlank[cell % columnCount] &= columnBit;
+        if (heapIndex[cell] < 0)
+            heapInsert(cell);
+    }
+    trail.resize(keep);
+    levelStarts.resize(to);
+    clauseHead = trail.size();
+    // The lines were at a fixpoint at this level.
+    for (std::uint64_t n = 0; n < queueSize; ++n)
+        queued[lineQueue[(queueHead + n) % lineQueue.size()]] = 0;
+    queueHead = 0;
+    queueSize = 0;
+}
+
+learningsearch::contradiction learningsearch::propagate()
+{
+    for (;;) {
+        contradiction found = propagateClauses();
+        if (found.found() || queueSize == 0)
+            return found;
+        const std::uint32_t i = lineQueue[queueHead];
+        queueHead = (queueHead + 1) % lineQueue.size();
+        --queueSize;
+        queued[i] = 0;
+        if (!solveLine(i, found) || cancelled) {
+            for (std::uint64_t n = 0; n < queueSize; ++n)
+                queued[lineQueue[(queueHead + n) % lineQueue.size()]] = 0;
+            queueHead = 0;
+            queueSize = 0;
+            return found;
+        }
+    }
+}
+
+learningsearch::contradiction learningsearch::propagateClauses()
+{
+    contradiction found;
+    while (clauseHead < trail.size()) {
+        const literal falsified = trail[clauseHead++] ^ 1;
+        std::vector<watcher> &list = watches[falsified];
+        std::size_t kept = 0;
+        std::size_t at = 0;
+        for (; at < list.size(); ++at) {
+            const watcher w = list[at];
+            if (isTrue(w.blocker)) {
+                list[kept++] = w;
+                continue;
+            }
+            std::vector<literal> &literals = clauses[w.clause].literals;
+            if (literals[0] == falsified)
+                std::swap(literals[0], literals[1]);
+            const literal first = literals[0];
+            if (first != w.blocker && isTrue(first)) {
+                list[kept++] = {w.clause, first};
+                continue;
+            }
+            bool moved = false;
+            for (std::size_t k = 2; k < literals.size(); ++k) {
+                if (!isFalse(literals[k])) {
+                    std::swap(literals[1], literals[k]);
+                    watches[literals[1]].push_back({w.clause, first});
+                    moved = true;
+                    break;
+                }
+            }
+            if (moved)
+                continue;
+            list[kept++] = {w.clause, first};
+            if (isFalse(first)) {
+                found.clause = w.clause;
+                for (++at; at < list.size(); ++at)
+                    list[kept++] = list[at];
+                break;
+            }
+            assign(first, w.clause, noLine, 0, 0);
+        }
+        list.resize(kept);
+        if (found.found())
+            return found;
+    }
+    return found;
+}
+
+bool learningsearch::runLine(std::uint64_t i, linemask solid, linemask blank, linemask &settledSolid,
+                             linemask &settledBlank)
+{
+    lines.solve(lengthOfLine(i), solid, blank, &cluesOfLine(i));
+    settledSolid = lines.solidCells();
+    settledBlank = lines.blankCells();
+    if (lineRun())
+        cancelled = true;
+    return !cancelled;
+}
+
+POPCOUNT_CLONES bool learningsearch::solveLine(std::uint64_t i, contradiction &found)
+{
+    const linemask solid = knownSolid[i];
+    const linemask blank = knownBlank[i];
+    linemask settledSolid = 0;
+    linemask settledBlank = 0;
+    // Guesses tried and undone meet the same line states again and again.
+    if (const linesolvememo::result *seen = lineResults.find(i, solid, blank)) {
+        settledSolid = seen->solid;
+        settledBlank = seen->blank;
+        if (lineRun())
+            cancelled = true;
+        if (cancelled)
+            return false;
+    } else {
+        if (!runLine(i, solid, blank, settledSolid, settledBlank))
+            return false;
+        lineResults.store(i, solid, blank, {settledSolid, settledBlank});
+    }
+    // The line solver marks a contradiction with bits beyond the line; a
+    // line without blocks comes back blank whatever was known solid in it.
+    if ((settledSolid & ~lowBits(lengthOfLine(i))) != 0 || (settledSolid & settledBlank) != 0
+        || (settledSolid & blank) != 0 || (settledBlank & solid) != 0) {
+        found.line = std::int32_t(i);
+        found.solid = solid;
+        found.blank = blank;
+        return false;
+    }
+    for (linemask cells = (settledSolid & ~solid) | (settledBlank & ~blank); cells; cells &= cells - 1) {
+        const std::uint64_t b = static_cast<std::uint64_t>(__builtin_ctzll(cells));
+        const std::uint32_t cell = cellOfLine(i, b);
+        assign(literal(2 * cell + ((settledSolid >> b) & 1)), noClause, std::int32_t(i), solid, blank);
+    }
+    return true;
+}
+
+void learningsearch::bump(std::uint32_t cell)
+{
+    activity[cell] += activityStep;
+    if (activity[cell] > 1e100) {
+        for (double &a : activity)
+            a *= 1e-100;
+        activityStep *= 1e-100;
+    }
+    if (heapIndex[cell] >= 0)
+        heapUp(std::uint32_t(heapIndex[cell]));
+}
+
+void learningsearch::heapInsert(std::uint32_t cell)
+{
+    heapIndex[cell] = std::int32_t(heap.size());
+    heap.push_back(cell);
+    heapUp(std::uint32_t(heap.size() - 1));
+}
+
+void learningsearch::heapUp(std::uint32_t at)
+{
+    const std::uint32_t cell = heap[at];
+    while (at > 0) {
+        const std::uint32_t parent = (at - 1) / 2;
+        if (activity[heap[parent]] >= activity[cell])
+            break;
+        heap[at] = heap[parent];
+        heapIndex[heap[at]] = std::int32_t(at);
+        at = parent;
+    }
+    heap[at] = cell;
+    heapIndex[cell] = std::int32_t(at);
+}
+
+void learningsearch::heapDown(std::uint32_t at)
+{
+    const std::uint32_t cell = heap[at];
+    for (;;) {
+        std::uint32_t child = 2 * at + 1;
+        if (child >= heap.size())
+            break;
+        if (child + 1 < heap.size() && activity[heap[child + 1]] > activity[heap[child]])
+            ++child;
+        if (activity[heap[child]] <= activity[cell])
+            break;
+        heap[at] = heap[child];
+        heapIndex[heap[at]] = std::int32_t(at);
+        at = child;
+    }
+    heap[at] = cell;
+    heapIndex[cell] = std::int32_t(at);
+}
+
+std::uint32_t learningsearch::heapPop()
+{
+    const std::uint32_t top = heap[0];
+    heapIndex[top] = -1;
+    const std::uint32_t last = heap.back();
+    heap.pop_back();
+    if (!heap.empty()) {
+        heap[0] = last;
+        heapIndex[last] = 0;
+        heapDown(0);
+    }
+    return top;
+}
+
+std::uint32_t learningsearch::nextGuess()
+{
+    while (!heap.empty()) {
+        const std::uint32_t cell = heapPop();
+        if (values[cell] < 0)
+            return cell;
+    }
+    return std::uint32_t(cellCount());
+}
