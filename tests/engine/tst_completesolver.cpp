@@ -15,6 +15,7 @@
 #include <set>
 
 Q_DECLARE_METATYPE(cluetable)
+Q_DECLARE_METATYPE(solveoutcome)
 
 namespace {
 
@@ -57,12 +58,25 @@ const char *name(solveoutcome outcome)
     return "cancelled";
 }
 
+// When the solver turns to its learning search, by the line solver runs
+// its probing searches made: as the game has it, at once, or never.
+struct searchstart
+{
+    const char *name;
+    std::uint64_t learningFrom;
+};
+const searchstart searchStarts[] = {{"as played", completesolver::learningStart},
+                                    {"learning at once", 0},
+                                    {"probing only", completesolver::neverLearn}};
+
 // What is wrong with the solver's answer for a puzzle small enough for the
 // brute force; empty when nothing is. The outcome goes to outcome.
 QString faultAgainstBruteForce(std::uint64_t columns, std::uint64_t rows, const cluetable &columnClues,
-                               const cluetable &rowClues, solveoutcome &outcome)
+                               const cluetable &rowClues, solveoutcome &outcome,
+                               std::uint64_t learningFrom = completesolver::learningStart)
 {
     completesolver solver(columns, rows, &columnClues, &rowClues);
+    solver.setLearningFrom(learningFrom);
     outcome = solver.solve();
     const bruteforcegrids reference(columns, rows, columnClues, rowClues);
     const std::size_t count = reference.grids.size();
@@ -86,6 +100,59 @@ QString faultAgainstBruteForce(std::uint64_t columns, std::uint64_t rows, const 
     return QString();
 }
 
+// A 30 x 30 game grid with one solution that probing alone does not find.
+QString beyondProbing()
+{
+    return QStringLiteral(".....##..#...###...##..###..##|.............####........#####|"
+        "#.#..........####.........####|#.###.........####.....#..####|"
+        "##########....####.........###|############...#.......#..#...|"
+        ".#####..######.###..##....##..|###################.##..#.##..|"
+        "######......#######...####.#..|#####........######...###..#..|"
+        "######...##..######...####.#..|########.##..#######...###....|"
+        "######...###.#########........|######........########........|"
+        "####.#........#####...........|####...........######.....##..|"
+        "#####...##.....##.####....#...|#####.#...........#######.#...|"
+        "#####.#.......###.##########..|.####..#.......##..######..#..|"
+        "...#...##...........#######...|...#...##.#...........#####.#.|"
+        "#.##....###.#......##..#######|#........####........#.#######|"
+        "###.......#.##.......#########|####........##...##....#######|"
+        ".#####......##...##....#####.#|###.###....#.#.............###|"
+        "#######..#.....##...##.#...###|..#####..####..##..###########");
+}
+
+// What is wrong with the verdicts when the learning search starts at many
+// points of the probing searches of a puzzle they need guesses for; empty
+// when nothing is. Wherever they found a grid before it, the count must be
+// the same as theirs: a puzzle with one grid is never reported as having
+// two. Its verdict goes to outcome.
+QString faultFromEveryStart(const puzzlefixture &puzzle, solveoutcome &outcome)
+{
+    const std::uint64_t columns = puzzle.columns;
+    const std::uint64_t rows = puzzle.rows;
+    completesolver probing(columns, rows, &puzzle.columnClues, &puzzle.rowClues);
+    probing.setLearningFrom(completesolver::neverLearn);
+    outcome = probing.solve();
+    if (probing.guessCount() == 0)
+        return QStringLiteral("no guess needed");
+    const std::uint64_t runs = probing.lineSolveCount();
+    for (std::uint64_t from = 1; from < runs; from += std::max<std::uint64_t>(1, runs / 150)) {
+        completesolver solver(columns, rows, &puzzle.columnClues, &puzzle.rowClues);
+        solver.setLearningFrom(from);
+        const solveoutcome counted = solver.solve();
+        const QString at = QStringLiteral("learning from run %1 of %2: ").arg(from).arg(runs);
+        if (counted != outcome)
+            return at + QStringLiteral("%1, expected %2").arg(name(counted), name(outcome));
+        if (outcome == solveoutcome::one && solver.solution() != probing.solution())
+            return at + QStringLiteral("another grid");
+        if (outcome == solveoutcome::several
+            && (!satisfies(columns, solver.solution(), puzzle.columnClues, puzzle.rowClues)
+                || !satisfies(columns, solver.secondSolution(), puzzle.columnClues, puzzle.rowClues)
+                || solver.solution() == solver.secondSolution()))
+            return at + QStringLiteral("no two grids");
+    }
+    return QString();
+}
+
 } // namespace
 
 class tst_completesolver : public QObject
@@ -93,7 +160,9 @@ class tst_completesolver : public QObject
     Q_OBJECT
 
 private slots:
+    void everyFourByFourTable_data();
     void everyFourByFourTable();
+    void randomClueTables_data();
     void randomClueTables();
     void oneSolution_data();
     void oneSolution();
@@ -109,12 +178,24 @@ private slots:
     void publicPuzzle();
     void cancelStopsTheSearch_data();
     void cancelStopsTheSearch();
+    void gridOfProbingCountedOnce_data();
+    void gridOfProbingCountedOnce();
+    void coinFlipsFromEveryStart_data();
+    void coinFlipsFromEveryStart();
     void lineResultsRemembered();
 };
+
+void tst_completesolver::everyFourByFourTable_data()
+{
+    QTest::addColumn<quint64>("learningFrom");
+    for (const searchstart &start : searchStarts)
+        QTest::newRow(start.name) << quint64(start.learningFrom);
+}
 
 // Every clue table of a 4 x 4 grid, each once.
 void tst_completesolver::everyFourByFourTable()
 {
+    QFETCH(quint64, learningFrom);
     std::set<std::uint32_t> seen;
     int counts[3] = {0, 0, 0};
     for (std::uint32_t cells = 0; cells < 0x10000; ++cells) {
@@ -135,7 +216,8 @@ void tst_completesolver::everyFourByFourTable()
         if (!seen.insert(key).second)
             continue;
         solveoutcome outcome = solveoutcome::cancelled;
-        const QString fault = faultAgainstBruteForce(4, 4, puzzle.columnClues, puzzle.rowClues, outcome);
+        const QString fault =
+            faultAgainstBruteForce(4, 4, puzzle.columnClues, puzzle.rowClues, outcome, learningFrom);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         ++counts[int(outcome)];
     }
@@ -145,10 +227,20 @@ void tst_completesolver::everyFourByFourTable()
     QVERIFY(counts[int(solveoutcome::several)] > 1000);
 }
 
+void tst_completesolver::randomClueTables_data()
+{
+    QTest::addColumn<quint64>("learningFrom");
+    for (const searchstart &start : searchStarts)
+        QTest::newRow(start.name) << quint64(start.learningFrom);
+    // Within the probing searches of most tables that need them.
+    QTest::newRow("learning after 30 runs") << quint64(30);
+}
+
 // Column and row clue lists drawn independently: most such tables have no
 // grid, some one, some several.
 void tst_completesolver::randomClueTables()
 {
+    QFETCH(quint64, learningFrom);
     std::mt19937 random(20240612);
     const int sizes[][2] = {{1, 1}, {1, 6}, {6, 1}, {2, 3}, {3, 3}, {4, 4},
                             {5, 4}, {4, 5}, {5, 5}, {6, 6}, {8, 7}};
@@ -163,7 +255,7 @@ void tst_completesolver::randomClueTables()
         for (std::uint64_t r = 0; r < rows; ++r)
             rowClues.push_back(bruteClueOf(columns, random() & lowBits(columns)));
         solveoutcome outcome = solveoutcome::cancelled;
-        const QString fault = faultAgainstBruteForce(columns, rows, columnClues, rowClues, outcome);
+        const QString fault = faultAgainstBruteForce(columns, rows, columnClues, rowClues, outcome, learningFrom);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         ++counts[int(outcome)];
     }
@@ -206,23 +298,7 @@ void tst_completesolver::oneSolution_data()
                "###..#...........###|###.##...##..#....##|"
                "###....####..##.....|###....###...##.....|"
                "###....##.......#...|..........#.....###.") << false;
-    QTest::newRow("30 x 30 beyond probing")
-        << QStringLiteral(
-               ".....##..#...###...##..###..##|.............####........#####|"
-               "#.#..........####.........####|#.###.........####.....#..####|"
-               "##########....####.........###|############...#.......#..#...|"
-               ".#####..######.###..##....##..|###################.##..#.##..|"
-               "######......#######...####.#..|#####........######...###..#..|"
-               "######...##..######...####.#..|########.##..#######...###....|"
-               "######...###.#########........|######........########........|"
-               "####.#........#####...........|####...........######.....##..|"
-               "#####...##.....##.####....#...|#####.#...........#######.#...|"
-               "#####.#.......###.##########..|.####..#.......##..######..#..|"
-               "...#...##...........#######...|...#...##.#...........#####.#.|"
-               "#.##....###.#......##..#######|#........####........#.#######|"
-               "###.......#.##.......#########|####........##...##....#######|"
-               ".#####......##...##....#####.#|###.###....#.#.............###|"
-               "#######..#.....##...##.#...###|..#####..####..##..###########") << true;
+    QTest::newRow("30 x 30 beyond probing") << beyondProbing() << true;
 }
 
 void tst_completesolver::oneSolution()
@@ -230,12 +306,15 @@ void tst_completesolver::oneSolution()
     QFETCH(QString, grid);
     QFETCH(bool, searched);
     const puzzlefixture puzzle(grid);
-    completesolver solver(puzzle.columns, puzzle.rows, &puzzle.columnClues, &puzzle.rowClues);
-    QCOMPARE(solver.solve(), solveoutcome::one);
-    QCOMPARE(solver.solution(), puzzle.grid);
-    QVERIFY(solver.secondSolution().empty());
-    if (searched)
-        QVERIFY(solver.guessCount() > 0);
+    for (const searchstart &start : searchStarts) {
+        completesolver solver(puzzle.columns, puzzle.rows, &puzzle.columnClues, &puzzle.rowClues);
+        solver.setLearningFrom(start.learningFrom);
+        QCOMPARE(solver.solve(), solveoutcome::one);
+        QCOMPARE(solver.solution(), puzzle.grid);
+        QVERIFY(solver.secondSolution().empty());
+        if (searched)
+            QVERIFY(solver.guessCount() > 0);
+    }
 }
 
 void tst_completesolver::severalSolutions_data()
@@ -258,11 +337,14 @@ void tst_completesolver::severalSolutions()
 {
     QFETCH(QString, grid);
     const puzzlefixture puzzle(grid);
-    completesolver solver(puzzle.columns, puzzle.rows, &puzzle.columnClues, &puzzle.rowClues);
-    QCOMPARE(solver.solve(), solveoutcome::several);
-    QVERIFY(satisfies(puzzle.columns, solver.solution(), puzzle.columnClues, puzzle.rowClues));
-    QVERIFY(satisfies(puzzle.columns, solver.secondSolution(), puzzle.columnClues, puzzle.rowClues));
-    QVERIFY(solver.solution() != solver.secondSolution());
+    for (const searchstart &start : searchStarts) {
+        completesolver solver(puzzle.columns, puzzle.rows, &puzzle.columnClues, &puzzle.rowClues);
+        solver.setLearningFrom(start.learningFrom);
+        QCOMPARE(solver.solve(), solveoutcome::several);
+        QVERIFY(satisfies(puzzle.columns, solver.solution(), puzzle.columnClues, puzzle.rowClues));
+        QVERIFY(satisfies(puzzle.columns, solver.secondSolution(), puzzle.columnClues, puzzle.rowClues));
+        QVERIFY(solver.solution() != solver.secondSolution());
+    }
 }
 
 void tst_completesolver::beyondLineLogic_data()
@@ -362,9 +444,12 @@ void tst_completesolver::noSolution()
     QFETCH(int, rows);
     QFETCH(cluetable, columnClues);
     QFETCH(cluetable, rowClues);
-    completesolver solver(columns, rows, &columnClues, &rowClues);
-    QCOMPARE(solver.solve(), solveoutcome::none);
-    QVERIFY(solver.solution().empty());
+    for (const searchstart &start : searchStarts) {
+        completesolver solver(columns, rows, &columnClues, &rowClues);
+        solver.setLearningFrom(start.learningFrom);
+        QCOMPARE(solver.solve(), solveoutcome::none);
+        QVERIFY(solver.solution().empty());
+    }
     const auto fitsBruteForce = [](int lines, const cluetable &table) {
         return lines >= 1 && std::uint64_t(lines) <= longestBruteLine && table.size() == std::size_t(lines);
     };
@@ -385,12 +470,19 @@ void tst_completesolver::sameVerdictAsProbingReference_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<referencegrids>("grids");
     QTest::addColumn<int>("puzzles");
+    QTest::addColumn<quint64>("learningFrom");
 
-    QTest::newRow("10 x 10 coin flips") << 10 << referencegrids::coinFlips << 300;
-    QTest::newRow("15 x 15 coin flips") << 15 << referencegrids::coinFlips << 100;
-    QTest::newRow("20 x 20 coin flips") << 20 << referencegrids::coinFlips << 30;
-    QTest::newRow("10 x 10 swapped rows") << 10 << referencegrids::swapped << 300;
-    QTest::newRow("15 x 15 swapped rows") << 15 << referencegrids::swapped << 100;
+    const quint64 played = completesolver::learningStart;
+    QTest::newRow("10 x 10 coin flips") << 10 << referencegrids::coinFlips << 300 << played;
+    QTest::newRow("15 x 15 coin flips") << 15 << referencegrids::coinFlips << 100 << played;
+    QTest::newRow("20 x 20 coin flips") << 20 << referencegrids::coinFlips << 30 << played;
+    QTest::newRow("10 x 10 swapped rows") << 10 << referencegrids::swapped << 300 << played;
+    QTest::newRow("15 x 15 swapped rows") << 15 << referencegrids::swapped << 100 << played;
+    QTest::newRow("10 x 10 coin flips, learning at once") << 10 << referencegrids::coinFlips << 300 << quint64(0);
+    QTest::newRow("20 x 20 coin flips, learning at once") << 20 << referencegrids::coinFlips << 30 << quint64(0);
+    QTest::newRow("15 x 15 swapped rows, learning at once") << 15 << referencegrids::swapped << 100 << quint64(0);
+    QTest::newRow("15 x 15 swapped rows, learning after 500 runs")
+        << 15 << referencegrids::swapped << 100 << quint64(500);
 }
 
 // Puzzles too large for the brute force that line logic leaves unsolved:
@@ -401,6 +493,7 @@ void tst_completesolver::sameVerdictAsProbingReference()
     QFETCH(int, size);
     QFETCH(referencegrids, grids);
     QFETCH(int, puzzles);
+    QFETCH(quint64, learningFrom);
     const std::uint64_t n = std::uint64_t(size);
     std::mt19937_64 coins(std::uint64_t(size) * 7919 + std::uint64_t(grids));
     int counts[3] = {0, 0, 0};
@@ -417,6 +510,7 @@ void tst_completesolver::sameVerdictAsProbingReference()
         probingreferencesolver reference(n, n, &puzzle.columnClues, &puzzle.rowClues);
         const solveoutcome expected = reference.solve();
         completesolver solver(n, n, &puzzle.columnClues, &puzzle.rowClues);
+        solver.setLearningFrom(learningFrom);
         const solveoutcome outcome = solver.solve();
         QVERIFY2(outcome == expected, qPrintable(QStringLiteral("columns %1, rows %2: %3, expected %4")
                                                      .arg(describe(puzzle.columnClues),
@@ -424,6 +518,11 @@ void tst_completesolver::sameVerdictAsProbingReference()
                                                           name(expected))));
         if (outcome == solveoutcome::one)
             QCOMPARE(solver.solution(), reference.solution());
+        if (outcome == solveoutcome::several) {
+            QVERIFY(satisfies(n, solver.solution(), puzzle.columnClues, puzzle.rowClues));
+            QVERIFY(satisfies(n, solver.secondSolution(), puzzle.columnClues, puzzle.rowClues));
+            QVERIFY(solver.solution() != solver.secondSolution());
+        }
         ++counts[int(outcome)];
     }
     QVERIFY(counts[int(solveoutcome::several)] > 0);
@@ -472,14 +571,20 @@ void tst_completesolver::cancelStopsTheSearch_data()
 {
     QTest::addColumn<int>("interval");
     QTest::addColumn<int>("cancelAtPoll");
+    QTest::addColumn<quint64>("learningFrom");
 
-    QTest::newRow("never cancelled") << 1000 << 0;
-    QTest::newRow("first poll") << 1000 << 1;
-    QTest::newRow("third poll") << 250 << 3;
-    QTest::newRow("interval 0 polls every run") << 0 << 5;
+    const quint64 played = completesolver::learningStart;
+    QTest::newRow("never cancelled") << 1000 << 0 << played;
+    QTest::newRow("first poll") << 1000 << 1 << played;
+    QTest::newRow("third poll") << 250 << 3 << played;
+    QTest::newRow("interval 0 polls every run") << 0 << 5 << played;
     // -1: the poll after the full search's last line solver run, which
     // comes after the first grid was found.
-    QTest::newRow("last poll") << 1 << -1;
+    QTest::newRow("last poll") << 1 << -1 << played;
+    QTest::newRow("learning at once, never cancelled") << 1000 << 0 << quint64(0);
+    QTest::newRow("learning at once, third poll") << 250 << 3 << quint64(0);
+    QTest::newRow("learning at once, last poll") << 1 << -1 << quint64(0);
+    QTest::newRow("learning after 3000 runs, poll in learning") << 100 << 40 << quint64(3000);
 }
 
 // The first 63 x 63 puzzle of a fixed seed that line logic leaves unsolved
@@ -489,6 +594,7 @@ void tst_completesolver::cancelStopsTheSearch()
 {
     QFETCH(int, interval);
     QFETCH(int, cancelAtPoll);
+    QFETCH(quint64, learningFrom);
     randomsource::shared().seed(63);
     std::unique_ptr<nonopuzzle> puzzle;
     do {
@@ -496,6 +602,7 @@ void tst_completesolver::cancelStopsTheSearch()
     } while (nonosolver(63, 63, &puzzle->columnClues(), &puzzle->rowClues()).solve());
 
     completesolver uncancelled(63, 63, &puzzle->columnClues(), &puzzle->rowClues());
+    uncancelled.setLearningFrom(learningFrom);
     const solveoutcome full = uncancelled.solve();
     QCOMPARE(full, solveoutcome::several);
     const std::uint64_t fullRuns = uncancelled.lineSolveCount();
@@ -504,6 +611,7 @@ void tst_completesolver::cancelStopsTheSearch()
     const std::uint64_t stopAt = cancelAtPoll < 0 ? fullRuns : std::uint64_t(cancelAtPoll);
 
     completesolver solver(63, 63, &puzzle->columnClues(), &puzzle->rowClues());
+    solver.setLearningFrom(learningFrom);
     std::uint64_t polls = 0;
     solver.setCancelCheck([&] { return ++polls == stopAt; }, std::uint64_t(interval));
     const solveoutcome outcome = solver.solve();
@@ -519,6 +627,56 @@ void tst_completesolver::cancelStopsTheSearch()
     QCOMPARE(solver.lineSolveCount(), stopAt * every);
     QVERIFY(solver.solution().empty());
     QVERIFY(solver.secondSolution().empty());
+}
+
+void tst_completesolver::gridOfProbingCountedOnce_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<solveoutcome>("outcome");
+
+    QTest::newRow("30 x 30 beyond probing") << beyondProbing() << solveoutcome::one;
+    QTest::newRow("one switch beside solved cells")
+        << "####....|#..#....|####....|........|....#...|.....#..|........|########" << solveoutcome::several;
+    QTest::newRow("checkerboard") << "#.#.|.#.#|#.#.|.#.#" << solveoutcome::several;
+}
+
+void tst_completesolver::gridOfProbingCountedOnce()
+{
+    QFETCH(QString, grid);
+    QFETCH(solveoutcome, outcome);
+    solveoutcome counted = solveoutcome::cancelled;
+    const QString fault = faultFromEveryStart(puzzlefixture(grid), counted);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(counted, outcome);
+}
+
+void tst_completesolver::coinFlipsFromEveryStart_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("puzzles");
+
+    QTest::newRow("8 x 8") << 8 << 30;
+    QTest::newRow("12 x 12") << 12 << 20;
+}
+
+// Coin-flip puzzles that need guesses, nearly all with several grids.
+void tst_completesolver::coinFlipsFromEveryStart()
+{
+    QFETCH(int, size);
+    QFETCH(int, puzzles);
+    const std::uint64_t n = std::uint64_t(size);
+    std::mt19937_64 coins(n * 104729);
+    for (int found = 0; found < puzzles;) {
+        std::vector<linemask> grid(n);
+        for (linemask &row : grid)
+            row = coins() & lowBits(n);
+        solveoutcome outcome = solveoutcome::cancelled;
+        const QString fault = faultFromEveryStart(puzzlefixture(size, grid), outcome);
+        if (fault == QStringLiteral("no guess needed"))
+            continue;
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        ++found;
+    }
 }
 
 // The table gives back a result only for the line and known cells it was
