@@ -1,8 +1,8 @@
 #include "learningsearch.h"
 
 #include "arrangementcount.h"
-#include "popcountclones.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -159,7 +159,7 @@ learningsearch::end learningsearch::run(const std::vector<linemask> &rootSolid,
         }
         if (learnedClauses >= reduceAt) {
             reduceClauses();
-            reduceAt += 500;
+            reduceAt = std::min(reduceAt + 500, mostLearnedClauses);
         }
         literal guess = 0;
         switch (lookAhead(guess)) {
@@ -421,33 +421,29 @@ learningsearch::contradiction learningsearch::propagateClauses()
 bool learningsearch::runLine(std::uint64_t i, linemask solid, linemask blank, linemask &settledSolid,
                              linemask &settledBlank)
 {
-    lines.solve(lengthOfLine(i), solid, blank, &cluesOfLine(i));
-    settledSolid = lines.solidCells();
-    settledBlank = lines.blankCells();
+    // Looks and explanations meet the same line states again and again.
+    if (const linesolvememo::result *seen = lineResults.find(i, solid, blank)) {
+        settledSolid = seen->solid;
+        settledBlank = seen->blank;
+    } else {
+        lines.solve(lengthOfLine(i), solid, blank, &cluesOfLine(i));
+        settledSolid = lines.solidCells();
+        settledBlank = lines.blankCells();
+        lineResults.store(i, solid, blank, {settledSolid, settledBlank});
+    }
     if (lineRun())
         cancelled = true;
     return !cancelled;
 }
 
-POPCOUNT_CLONES bool learningsearch::solveLine(std::uint64_t i, contradiction &found)
+bool learningsearch::solveLine(std::uint64_t i, contradiction &found)
 {
     const linemask solid = knownSolid[i];
     const linemask blank = knownBlank[i];
     linemask settledSolid = 0;
     linemask settledBlank = 0;
-    // Guesses tried and undone meet the same line states again and again.
-    if (const linesolvememo::result *seen = lineResults.find(i, solid, blank)) {
-        settledSolid = seen->solid;
-        settledBlank = seen->blank;
-        if (lineRun())
-            cancelled = true;
-        if (cancelled)
-            return false;
-    } else {
-        if (!runLine(i, solid, blank, settledSolid, settledBlank))
-            return false;
-        lineResults.store(i, solid, blank, {settledSolid, settledBlank});
-    }
+    if (!runLine(i, solid, blank, settledSolid, settledBlank))
+        return false;
     // The line solver marks a contradiction with bits beyond the line; a
     // line without blocks comes back blank whatever was known solid in it.
     if ((settledSolid & ~lowBits(lengthOfLine(i))) != 0 || (settledSolid & settledBlank) != 0

@@ -124,7 +124,7 @@ private:
     // Tries both values of the lookCount cells most involved in recent
     // contradictions, with line logic, and chooses the one whose two values
     // settle the most cells (a value that contradicts is learned from).
-    static constexpr std::size_t lookCount = 64;
+    static constexpr std::size_t lookCount = 100;
     lookoutcome lookAhead(literal &guess);
     std::vector<std::uint32_t> lookCells;
     std::uint32_t addClause(std::vector<literal> literals, std::uint32_t levels, bool learned);
@@ -179,7 +179,10 @@ private:
     std::vector<std::uint32_t> freeClauses;
     std::vector<std::vector<watcher>> watches;
     std::uint64_t learnedClauses = 0;
+    // Learned clauses are halved once they reach this many, which grows up
+    // to a bound: memory stays bounded however long the search runs.
     std::uint64_t reduceAt = 0;
+    static constexpr std::uint64_t mostLearnedClauses = 20000;
 
     std::vector<double> activity;
     double activityStep = 1;
