@@ -258,6 +258,7 @@ learningsearch::lookoutcome learningsearch::lookAhead(literal &guess)
     // Cells settled by clauses the look learned leave it to choose again.
     if (outcome == lookoutcome::chosen && (best < 0 || values[guess >> 1] >= 0))
         return lookoutcome::learned;
+
     return outcome;
 }
 
@@ -267,26 +268,10 @@ learningsearch::lookoutcome learningsearch::lookAhead(literal &guess)
 // theirs come first. Conflicts soon outweigh this order where it misleads.
 void learningsearch::guessByLikelihood()
 {
-    const std::uint64_t lineCount = columnCount + rowCount;
-    std::vector<double> solidShare(2 * cellCount(), 0.5);
-    for (std::uint64_t i = 0; i < lineCount; ++i) {
-        const std::uint64_t length = lengthOfLine(i);
-        const double all = double(countArrangements(length, knownSolid[i], knownBlank[i], cluesOfLine(i)));
-        if (all == 0)
-            continue;
-        for (linemask cells = lowBits(length) & ~(knownSolid[i] | knownBlank[i]); cells; cells &= cells - 1) {
-            const std::uint64_t b = static_cast<std::uint64_t>(__builtin_ctzll(cells));
-            const double solid =
-                double(countArrangements(length, knownSolid[i] | (linemask(1) << b), knownBlank[i], cluesOfLine(i)));
-            solidShare[2 * cellOfLine(i, b) + (i < columnCount ? 0 : 1)] = solid / all;
-        }
-    }
     for (std::uint32_t cell = 0; cell < cellCount(); ++cell) {
-        const double inColumn = solidShare[2 * cell];
-        const double inRow = solidShare[2 * cell + 1];
-        const double solid = inColumn * inRow;
-        const double blank = (1 - inColumn) * (1 - inRow);
-        const double p = solid + blank > 0 ? solid / (solid + blank) : 0.5;
+        if (values[cell] >= 0)
+            continue;
+        const double p = solidLikelihood(cell);
         savedPhase[cell] = p > 0.5;
         activity[cell] = p > 0.5 ? p - 0.5 : 0.5 - p;
     }
@@ -294,6 +279,24 @@ void learningsearch::guessByLikelihood()
     heapIndex.assign(cellCount(), -1);
     for (std::uint32_t cell = 0; cell < cellCount(); ++cell)
         heapInsert(cell);
+}
+
+double learningsearch::solidLikelihood(std::uint32_t cell) const
+{
+    double share[2] = {0.5, 0.5};
+    const std::uint64_t across[] = {cell % columnCount, columnCount + cell / columnCount};
+    for (int k = 0; k < 2; ++k) {
+        const std::uint64_t i = across[k];
+        const std::uint64_t length = lengthOfLine(i);
+        const double all = double(countArrangements(length, knownSolid[i], knownBlank[i], cluesOfLine(i)));
+        if (all > 0) {
+            const linemask bit = linemask(1) << bitInLine(cell, i);
+            share[k] = double(countArrangements(length, knownSolid[i] | bit, knownBlank[i], cluesOfLine(i))) / all;
+        }
+    }
+    const double solid = share[0] * share[1];
+    const double blank = (1 - share[0]) * (1 - share[1]);
+    return solid + blank > 0 ? solid / (solid + blank) : 0.5;
 }
 
 void learningsearch::assign(literal l, std::uint32_t reasonClause, std::int32_t reasonLine, linemask solid,
