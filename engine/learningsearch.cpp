@@ -116,6 +116,8 @@ learningsearch::end learningsearch::run(const std::vector<linemask> &rootSolid,
         }
     }
     guessByLikelihood();
+    if (cancelled)
+        return end::cancelled;
     // Every line runs once: the root knowledge need not be a fixpoint.
     for (std::uint64_t i = 0; i < columnCount + rowCount; ++i) {
         if (!queued[i]) {
@@ -266,12 +268,26 @@ learningsearch::lookoutcome learningsearch::lookAhead(literal &guess)
 // arrangements and of its column's that have it solid, taken as if the two
 // were independent, gives the value it likely has; the cells most sure of
 // theirs come first. Conflicts soon outweigh this order where it misleads.
+// One pass per line finds the shares of all its cells.
 void learningsearch::guessByLikelihood()
 {
+    // Per cell, the share of its column's arrangements with it solid, then
+    // of its row's.
+    std::vector<double> shares(2 * cellCount(), 0.5);
+    double line[maximumLineCells];
+    for (std::uint64_t i = 0; i < columnCount + rowCount && !cancelled; ++i) {
+        // Counted as a line solver run, so that the cancel check is polled
+        // on a large grid while the shares are found.
+        solidShares(lengthOfLine(i), knownSolid[i], knownBlank[i], cluesOfLine(i), line);
+        if (lineRun())
+            cancelled = true;
+        for (std::uint64_t b = 0; b < lengthOfLine(i); ++b)
+            shares[2 * cellOfLine(i, b) + (i < columnCount ? 0 : 1)] = line[b];
+    }
     for (std::uint32_t cell = 0; cell < cellCount(); ++cell) {
-        if (values[cell] >= 0)
-            continue;
-        const double p = solidLikelihood(cell);
+        const double solid = shares[2 * cell] * shares[2 * cell + 1];
+        const double blank = (1 - shares[2 * cell]) * (1 - shares[2 * cell + 1]);
+        const double p = solid + blank > 0 ? solid / (solid + blank) : 0.5;
         savedPhase[cell] = p > 0.5;
         activity[cell] = p > 0.5 ? p - 0.5 : 0.5 - p;
     }
@@ -279,24 +295,6 @@ void learningsearch::guessByLikelihood()
     heapIndex.assign(cellCount(), -1);
     for (std::uint32_t cell = 0; cell < cellCount(); ++cell)
         heapInsert(cell);
-}
-
-double learningsearch::solidLikelihood(std::uint32_t cell) const
-{
-    double share[2] = {0.5, 0.5};
-    const std::uint64_t across[] = {cell % columnCount, columnCount + cell / columnCount};
-    for (int k = 0; k < 2; ++k) {
-        const std::uint64_t i = across[k];
-        const std::uint64_t length = lengthOfLine(i);
-        const double all = double(countArrangements(length, knownSolid[i], knownBlank[i], cluesOfLine(i)));
-        if (all > 0) {
-            const linemask bit = linemask(1) << bitInLine(cell, i);
-            share[k] = double(countArrangements(length, knownSolid[i] | bit, knownBlank[i], cluesOfLine(i))) / all;
-        }
-    }
-    const double solid = share[0] * share[1];
-    const double blank = (1 - share[0]) * (1 - share[1]);
-    return solid + blank > 0 ? solid / (solid + blank) : 0.5;
 }
 
 void learningsearch::assign(literal l, std::uint32_t reasonClause, std::int32_t reasonLine, linemask solid,

@@ -92,10 +92,6 @@ private:
 
     void reset();
     void guessByLikelihood();
-    // The chance that a cell is solid, from the share of its row's
-    // arrangements and of its column's that have it solid, as if the two
-    // were independent.
-    double solidLikelihood(std::uint32_t cell) const;
     // Makes l true at the current level; line is the line whose solver
     // settled it (its own solver need not run again for it).
     void assign(literal l, std::uint32_t reasonClause, std::int32_t reasonLine, linemask solid, linemask blank);

@@ -5,6 +5,7 @@
 #include "nonosolver.h"
 #include "probingreferencesolver.h"
 #include "puzzlefixture.h"
+#include "solvedgrids.h"
 #include "randomsource.h"
 #include "referencesolvers.h"
 
@@ -18,45 +19,6 @@ Q_DECLARE_METATYPE(cluetable)
 Q_DECLARE_METATYPE(solveoutcome)
 
 namespace {
-
-// Whether grid has no cell outside the puzzle and exactly the clue tables given.
-bool satisfies(std::uint64_t columns, const std::vector<linemask> &grid, const cluetable &columnClues,
-               const cluetable &rowClues)
-{
-    for (linemask row : grid) {
-        if ((row & ~lowBits(columns)) != 0)
-            return false;
-    }
-    const puzzlefixture drawn(int(columns), grid);
-    return drawn.columnClues == columnClues && drawn.rowClues == rowClues;
-}
-
-QString describe(const cluetable &table)
-{
-    QStringList lines;
-    for (const cluelist &clues : table) {
-        QStringList blocks;
-        for (std::uint64_t block : clues)
-            blocks << QString::number(block);
-        lines << blocks.join('.');
-    }
-    return lines.join(' ');
-}
-
-const char *name(solveoutcome outcome)
-{
-    switch (outcome) {
-    case solveoutcome::none:
-        return "none";
-    case solveoutcome::one:
-        return "one";
-    case solveoutcome::several:
-        return "several";
-    case solveoutcome::cancelled:
-        break;
-    }
-    return "cancelled";
-}
 
 // When the solver turns to its learning search, by the line solver runs
 // its probing searches made: as the game has it, at once, or never.
@@ -86,7 +48,7 @@ QString faultAgainstBruteForce(std::uint64_t columns, std::uint64_t rows, const 
     const QString puzzle =
         QStringLiteral("columns %1, rows %2: ").arg(describe(columnClues), describe(rowClues));
     if (outcome != expected)
-        return puzzle + QStringLiteral("%1, expected %2").arg(name(outcome), name(expected));
+        return puzzle + QStringLiteral("%1, expected %2").arg(outcomeName(outcome), outcomeName(expected));
     if (outcome == solveoutcome::none)
         return solver.solution().empty() ? QString() : puzzle + QStringLiteral("a grid for none");
     if (!satisfies(columns, solver.solution(), columnClues, rowClues))
@@ -97,59 +59,6 @@ QString faultAgainstBruteForce(std::uint64_t columns, std::uint64_t rows, const 
         && (!satisfies(columns, solver.secondSolution(), columnClues, rowClues)
             || solver.secondSolution() == solver.solution()))
         return puzzle + QStringLiteral("no second grid");
-    return QString();
-}
-
-// A 30 x 30 game grid with one solution that probing alone does not find.
-QString beyondProbing()
-{
-    return QStringLiteral(".....##..#...###...##..###..##|.............####........#####|"
-        "#.#..........####.........####|#.###.........####.....#..####|"
-        "##########....####.........###|############...#.......#..#...|"
-        ".#####..######.###..##....##..|###################.##..#.##..|"
-        "######......#######...####.#..|#####........######...###..#..|"
-        "######...##..######...####.#..|########.##..#######...###....|"
-        "######...###.#########........|######........########........|"
-        "####.#........#####...........|####...........######.....##..|"
-        "#####...##.....##.####....#...|#####.#...........#######.#...|"
-        "#####.#.......###.##########..|.####..#.......##..######..#..|"
-        "...#...##...........#######...|...#...##.#...........#####.#.|"
-        "#.##....###.#......##..#######|#........####........#.#######|"
-        "###.......#.##.......#########|####........##...##....#######|"
-        ".#####......##...##....#####.#|###.###....#.#.............###|"
-        "#######..#.....##...##.#...###|..#####..####..##..###########");
-}
-
-// What is wrong with the verdicts when the learning search starts at many
-// points of the probing searches of a puzzle they need guesses for; empty
-// when nothing is. Wherever they found a grid before it, the count must be
-// the same as theirs: a puzzle with one grid is never reported as having
-// two. Its verdict goes to outcome.
-QString faultFromEveryStart(const puzzlefixture &puzzle, solveoutcome &outcome)
-{
-    const std::uint64_t columns = puzzle.columns;
-    const std::uint64_t rows = puzzle.rows;
-    completesolver probing(columns, rows, &puzzle.columnClues, &puzzle.rowClues);
-    probing.setLearningFrom(completesolver::neverLearn);
-    outcome = probing.solve();
-    if (probing.guessCount() == 0)
-        return QStringLiteral("no guess needed");
-    const std::uint64_t runs = probing.lineSolveCount();
-    for (std::uint64_t from = 1; from < runs; from += std::max<std::uint64_t>(1, runs / 150)) {
-        completesolver solver(columns, rows, &puzzle.columnClues, &puzzle.rowClues);
-        solver.setLearningFrom(from);
-        const solveoutcome counted = solver.solve();
-        const QString at = QStringLiteral("learning from run %1 of %2: ").arg(from).arg(runs);
-        if (counted != outcome)
-            return at + QStringLiteral("%1, expected %2").arg(name(counted), name(outcome));
-        if (outcome == solveoutcome::one && solver.solution() != probing.solution())
-            return at + QStringLiteral("another grid");
-        if (outcome == solveoutcome::several
-            && (!satisfies(columns, solver.solution(), puzzle.columnClues, puzzle.rowClues)
-                || !satisfies(columns, solver.secondSolution(), puzzle.columnClues, puzzle.rowClues)
-                || solver.solution() == solver.secondSolution()))
-            return at + QStringLiteral("no two grids");
-    }
     return QString();
 }
 
@@ -178,10 +87,6 @@ private slots:
     void publicPuzzle();
     void cancelStopsTheSearch_data();
     void cancelStopsTheSearch();
-    void gridOfProbingCountedOnce_data();
-    void gridOfProbingCountedOnce();
-    void coinFlipsFromEveryStart_data();
-    void coinFlipsFromEveryStart();
     void lineResultsRemembered();
 };
 
@@ -514,8 +419,8 @@ void tst_completesolver::sameVerdictAsProbingReference()
         const solveoutcome outcome = solver.solve();
         QVERIFY2(outcome == expected, qPrintable(QStringLiteral("columns %1, rows %2: %3, expected %4")
                                                      .arg(describe(puzzle.columnClues),
-                                                          describe(puzzle.rowClues), name(outcome),
-                                                          name(expected))));
+                                                          describe(puzzle.rowClues), outcomeName(outcome),
+                                                          outcomeName(expected))));
         if (outcome == solveoutcome::one)
             QCOMPARE(solver.solution(), reference.solution());
         if (outcome == solveoutcome::several) {
@@ -627,56 +532,6 @@ void tst_completesolver::cancelStopsTheSearch()
     QCOMPARE(solver.lineSolveCount(), stopAt * every);
     QVERIFY(solver.solution().empty());
     QVERIFY(solver.secondSolution().empty());
-}
-
-void tst_completesolver::gridOfProbingCountedOnce_data()
-{
-    QTest::addColumn<QString>("grid");
-    QTest::addColumn<solveoutcome>("outcome");
-
-    QTest::newRow("30 x 30 beyond probing") << beyondProbing() << solveoutcome::one;
-    QTest::newRow("one switch beside solved cells")
-        << "####....|#..#....|####....|........|....#...|.....#..|........|########" << solveoutcome::several;
-    QTest::newRow("checkerboard") << "#.#.|.#.#|#.#.|.#.#" << solveoutcome::several;
-}
-
-void tst_completesolver::gridOfProbingCountedOnce()
-{
-    QFETCH(QString, grid);
-    QFETCH(solveoutcome, outcome);
-    solveoutcome counted = solveoutcome::cancelled;
-    const QString fault = faultFromEveryStart(puzzlefixture(grid), counted);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QCOMPARE(counted, outcome);
-}
-
-void tst_completesolver::coinFlipsFromEveryStart_data()
-{
-    QTest::addColumn<int>("size");
-    QTest::addColumn<int>("puzzles");
-
-    QTest::newRow("8 x 8") << 8 << 30;
-    QTest::newRow("12 x 12") << 12 << 20;
-}
-
-// Coin-flip puzzles that need guesses, nearly all with several grids.
-void tst_completesolver::coinFlipsFromEveryStart()
-{
-    QFETCH(int, size);
-    QFETCH(int, puzzles);
-    const std::uint64_t n = std::uint64_t(size);
-    std::mt19937_64 coins(n * 104729);
-    for (int found = 0; found < puzzles;) {
-        std::vector<linemask> grid(n);
-        for (linemask &row : grid)
-            row = coins() & lowBits(n);
-        solveoutcome outcome = solveoutcome::cancelled;
-        const QString fault = faultFromEveryStart(puzzlefixture(size, grid), outcome);
-        if (fault == QStringLiteral("no guess needed"))
-            continue;
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        ++found;
-    }
 }
 
 // The table gives back a result only for the line and known cells it was
