@@ -81,6 +81,7 @@ void learningsearch::reset()
     trail.reserve(cells);
     levelStarts.clear();
     clauseHead = 0;
+    clauseWork = 0;
     lineQueue.assign(lineCount, 0);
     queued.assign(lineCount, 0);
     queueHead = 0;
@@ -354,7 +355,7 @@ learningsearch::contradiction learningsearch::propagate()
 {
     for (;;) {
         contradiction found = propagateClauses();
-        if (found.found() || queueSize == 0)
+        if (found.found() || queueSize == 0 || cancelled)
             return found;
         const std::uint32_t i = lineQueue[queueHead];
         queueHead = (queueHead + 1) % lineQueue.size();
@@ -378,6 +379,7 @@ learningsearch::contradiction learningsearch::propagateClauses()
         std::vector<watcher> &list = watches[falsified];
         std::size_t kept = 0;
         std::size_t at = 0;
+        clauseWork += list.size();
         for (; at < list.size(); ++at) {
             const watcher w = list[at];
             if (isTrue(w.blocker)) {
@@ -385,6 +387,7 @@ learningsearch::contradiction learningsearch::propagateClauses()
                 continue;
             }
             std::vector<literal> &literals = clauses[w.clause].literals;
+            clauseWork += literals.size();
             if (literals[0] == falsified)
                 std::swap(literals[0], literals[1]);
             const literal first = literals[0];
@@ -414,6 +417,15 @@ learningsearch::contradiction learningsearch::propagateClauses()
         }
         list.resize(kept);
         if (found.found())
+            return found;
+        // Reading clauses takes time as line solver runs do: it counts as
+        // runs, so that the cancel check keeps its pace where clauses
+        // settle many cells between two runs.
+        for (; clauseWork >= clauseWorkPerRun && !cancelled; clauseWork -= clauseWorkPerRun) {
+            if (lineRun())
+                cancelled = true;
+        }
+        if (cancelled)
             return found;
     }
     return found;

@@ -31,8 +31,9 @@ class learningsearch
 {
 public:
     // Borrows both tables, which must describe a puzzle the complete
-    // solver accepts. lineRun is called once per line solver run, and its
-    // true ends the search as cancelled.
+    // solver accepts. lineRun is called once per line solver run, and once
+    // per stretch of clause reading that takes about as long; its true ends
+    // the search as cancelled.
     learningsearch(std::uint64_t columns, std::uint64_t rows, const cluetable *columnClues,
                    const cluetable *rowClues, std::function<bool()> lineRun);
 
@@ -149,7 +150,11 @@ private:
     std::function<bool()> lineRun;
     bool cancelled = false;
     linesolver lines;
-    linesolvememo lineResults;
+    // Line results by line state: a quarter of the probing searches' table,
+    // as its growth (fresh memory) stalls the search without a run to poll
+    // at, and a larger one hardly adds hits here.
+    static constexpr unsigned learnedResultBits = 14;
+    linesolvememo lineResults{learnedResultBits};
 
     // Per cell: -1 unknown, 0 blank, 1 solid.
     std::vector<std::int8_t> values;
@@ -175,6 +180,10 @@ private:
     std::uint64_t queueHead = 0;
     std::uint64_t queueSize = 0;
 
+    // Watchers and clause literals read since the last run counted for
+    // them; so many take about as long as a line solver run.
+    std::uint64_t clauseWork = 0;
+    static constexpr std::uint64_t clauseWorkPerRun = 128;
     std::vector<clause> clauses;
     std::vector<std::uint32_t> freeClauses;
     std::vector<std::vector<watcher>> watches;

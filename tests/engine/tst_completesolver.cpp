@@ -88,6 +88,7 @@ private slots:
     void cancelStopsTheSearch_data();
     void cancelStopsTheSearch();
     void lineResultsRemembered();
+    void lineResultsBounded();
 };
 
 void tst_completesolver::everyFourByFourTable_data()
@@ -571,6 +572,23 @@ void tst_completesolver::lineResultsRemembered()
     QVERIFY(kept < 200000);
     memo.reset(3);
     QVERIFY(memo.find(199999 % 3, 199999, linemask(199999) << 20) == nullptr);
+}
+
+// A table asked for at most 2^6 entries keeps no more results than that,
+// however many are stored, and still finds the latest.
+void tst_completesolver::lineResultsBounded()
+{
+    linesolvememo memo(6);
+    memo.reset(3);
+    for (linemask known = 1; known < 20000; ++known) {
+        memo.store(known % 3, known, known << 20, {known + 1, known + 2});
+        QVERIFY(memo.find(known % 3, known, known << 20) != nullptr);
+    }
+    int kept = 0;
+    for (linemask known = 1; known < 20000; ++known)
+        kept += memo.find(known % 3, known, known << 20) != nullptr ? 1 : 0;
+    QVERIFY(kept > 0);
+    QVERIFY(kept <= 64);
 }
 
 QTEST_APPLESS_MAIN(tst_completesolver)
