@@ -1,5 +1,6 @@
 // Times the acceptance loop, one accepted puzzle per seed; the complete
-// solver beside the probing reference solver it replaced: the public
+// solver beside the probing reference solver it replaced and beside its
+// own probing searches alone, as the grader runs them: the public
 // puzzles of ../shared/puzzles one by one, and sets of puzzles that line
 // logic leaves unsolved (the game's own clumpy grids, and coin-flip grids,
 // the hardest a clue file is likely to bring); and the hint on those of
@@ -132,7 +133,30 @@ enum class solverkind
 {
     probingReference, // the solver as it was, probing every unknown cell at every guess
     complete,         // the engine's
+    probingSearch,    // the engine's without its learning search, as the grader runs it
 };
+
+// Names of the solvers, for the benchmarks' names.
+const char *solverName(solverkind kind)
+{
+    switch (kind) {
+    case solverkind::probingReference:
+        return "probingReference/";
+    case solverkind::probingSearch:
+        return "probingSearch/";
+    case solverkind::complete:
+        break;
+    }
+    return "complete/";
+}
+
+void prepare(completesolver &solver, solverkind kind)
+{
+    if (kind == solverkind::probingSearch)
+        solver.setLearningFrom(completesolver::neverLearn);
+}
+
+void prepare(probingreferencesolver &, solverkind) {}
 
 // Solves are timed in the thread's processor time. A solve given up after
 // this long counts as this long and as unfinished:
@@ -170,11 +194,12 @@ double threadMicros()
 }
 
 template <typename Solver>
-solvetiming timeOnce(std::uint64_t columns, std::uint64_t rows, const cluetable &columnClues,
+solvetiming timeOnce(solverkind kind, std::uint64_t columns, std::uint64_t rows, const cluetable &columnClues,
                      const cluetable &rowClues, double deadlineMicros)
 {
     const double begin = threadMicros();
     Solver solver(columns, rows, &columnClues, &rowClues);
+    prepare(solver, kind);
     solvetiming timing;
     double lastPoll = begin;
     solver.setCancelCheck([&timing, &lastPoll, begin, deadlineMicros] {
@@ -194,10 +219,10 @@ solvetiming timeOnce(std::uint64_t columns, std::uint64_t rows, const cluetable 
 solvetiming timeSolve(solverkind kind, std::uint64_t columns, std::uint64_t rows, const cluetable &columnClues,
                       const cluetable &rowClues, double deadlineMicros)
 {
-    auto once = kind == solverkind::complete ? timeOnce<completesolver> : timeOnce<probingreferencesolver>;
-    solvetiming best = once(columns, rows, columnClues, rowClues, deadlineMicros);
+    auto once = kind == solverkind::probingReference ? timeOnce<probingreferencesolver> : timeOnce<completesolver>;
+    solvetiming best = once(kind, columns, rows, columnClues, rowClues, deadlineMicros);
     for (int run = 1; run < mostRuns && best.micros < rerunBelowMicros; ++run) {
-        const solvetiming again = once(columns, rows, columnClues, rowClues, deadlineMicros);
+        const solvetiming again = once(kind, columns, rows, columnClues, rowClues, deadlineMicros);
         best.micros = std::min(best.micros, again.micros);
         best.longestPollGapMicros = std::max(best.longestPollGapMicros, again.longestPollGapMicros);
         best.pollGapsOverMilli += again.pollGapsOverMilli;
@@ -308,9 +333,8 @@ void registerPublicPuzzles()
     std::sort(files.begin(), files.end());
     for (const auto &path : files) {
         const publicpuzzle puzzle = readPublicPuzzle(path);
-        for (solverkind kind : {solverkind::probingReference, solverkind::complete}) {
-            const std::string name = std::string(kind == solverkind::complete ? "complete/" : "probingReference/")
-                                     + puzzle.name;
+        for (solverkind kind : {solverkind::probingReference, solverkind::probingSearch, solverkind::complete}) {
+            const std::string name = std::string(solverName(kind)) + puzzle.name;
             benchmark::RegisterBenchmark(name.c_str(), publicPuzzle, puzzle, kind)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
@@ -396,14 +420,14 @@ BENCHMARK(acceptanceByEnumeration)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// Both solvers on each set, the reference first.
+// Every solver on each set, the reference first.
 void searchSets(benchmark::internal::Benchmark *bench)
 {
     const int sets[][4] = {{20, 20, 50, int(searchgrids::clumpy)},    {30, 30, 50, int(searchgrids::clumpy)},
                            {20, 20, 50, int(searchgrids::coinFlips)}, {30, 30, 50, int(searchgrids::coinFlips)},
                            {45, 45, 20, int(searchgrids::coinFlips)}, {63, 63, 10, int(searchgrids::coinFlips)}};
     for (const auto &set : sets) {
-        for (solverkind kind : {solverkind::probingReference, solverkind::complete})
+        for (solverkind kind : {solverkind::probingReference, solverkind::probingSearch, solverkind::complete})
             bench->Args({set[0], set[1], set[2], set[3], int(kind)});
     }
 }

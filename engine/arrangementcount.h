@@ -15,4 +15,12 @@ constexpr std::uint64_t arrangementCountCap = std::uint64_t(1) << 60;
 std::uint64_t countArrangements(std::uint64_t length, linemask knownSolid, linemask knownBlank,
                                 const cluelist &clues);
 
+// For each cell of a line, the share of the arrangements that agree with
+// the known cells and have that cell solid: share[b] for cell bit b, 0 to
+// 1; all 0 when no arrangement agrees. Costs cells x blocks steps for the
+// whole line, counting in floating point, so long lines do not overflow.
+// Preconditions as countArrangements; share has length entries.
+void solidShares(std::uint64_t length, linemask knownSolid, linemask knownBlank, const cluelist &clues,
+                 double *share);
+
 #endif

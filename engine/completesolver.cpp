@@ -1,8 +1,10 @@
 #include "completesolver.h"
 
 #include "arrangementcount.h"
+#include "learningsearch.h"
 #include "popcountclones.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -102,7 +104,7 @@ solveoutcome completesolver::solve()
     for (guesskind kind = guesskind::mostTelling;; kind = guesskind(1 - int(kind))) {
         searchstate &state = searches[int(kind)];
         resume(state);
-        const searchend end = search(kind, lineSolves + budgets[int(kind)]);
+        const searchend end = search(kind, std::min(lineSolves + budgets[int(kind)], learningFrom));
         pause(state);
         switch (end) {
         case searchend::cancelled:
@@ -114,11 +116,43 @@ solveoutcome completesolver::solve()
                    : secondGrid.empty() ? solveoutcome::one
                                         : solveoutcome::several;
         case searchend::outOfBudget:
+            if (lineSolves >= learningFrom)
+                return searchWithLearning();
             break;
         }
         if (kind == guesskind::mostTelling)
             budgets[int(kind)] *= 2;
     }
+}
+
+solveoutcome completesolver::searchWithLearning()
+{
+    // Before its first guess the most telling search holds what line logic
+    // and probing proved for every grid; one that has not guessed yet
+    // proved nothing it kept.
+    const searchstate &telling = searches[int(guesskind::mostTelling)];
+    std::vector<linemask> solid(rowCount, 0);
+    std::vector<linemask> blank(rowCount, 0);
+    if (!telling.guessed.empty()) {
+        for (std::uint64_t r = 0; r < rowCount; ++r) {
+            solid[r] = telling.saved[0][columnCount + r].solid;
+            blank[r] = telling.saved[0][columnCount + r].blank;
+        }
+    }
+    learningsearch learning(columnCount, rowCount, columnClueLists, rowClueLists, [this] {
+        ++lineSolves;
+        if (cancelCheck && lineSolves % cancelInterval == 0 && cancelCheck())
+            cancelled = true;
+        return cancelled;
+    });
+    const learningsearch::end end = learning.run(solid, blank, firstGrid, secondGrid);
+    guesses += learning.guessCount();
+    if (end == learningsearch::end::cancelled) {
+        firstGrid.clear();
+        secondGrid.clear();
+        return solveoutcome::cancelled;
+    }
+    return firstGrid.empty() ? solveoutcome::none : secondGrid.empty() ? solveoutcome::one : solveoutcome::several;
 }
 
 void completesolver::resume(searchstate &state)

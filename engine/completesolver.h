@@ -30,11 +30,14 @@ enum class solveoutcome
 // having several. Two kinds of guess suit different puzzles (see
 // guesskind); searches with each take turns under a growing budget of line
 // solver runs, each from scratch, and a grid an earlier search found is
-// not counted again. Once a solve has run for a while, probes remember
-// the line solver's results by line and known cells: they meet the same
-// line in the same state again and again, and take the remembered result
-// instead (still counted as a run). A probe undoes only the lines it
-// changed.
+// not counted again. A puzzle these searches do not finish within
+// learningStart line solver runs goes on in a search that learns from its
+// contradictions (see learningsearch), from what probing proved before
+// the first guess, with the grid found so far ruled out. Once a solve has
+// run for a while, probes remember the line solver's results by line and
+// known cells: they meet the same line in the same state again and again,
+// and take the remembered result instead (still counted as a run). A probe
+// undoes only the lines it changed.
 class completesolver
 {
 public:
@@ -56,6 +59,15 @@ public:
     // thread and has check read the atomic flag its Cancel button sets, or
     // compare the clock with a deadline. interval 0 counts as 1.
     void setCancelCheck(std::function<bool()> check, std::uint64_t interval = defaultCancelInterval);
+
+    // The probing searches' line solver runs after which solve() goes on
+    // with the learning search. Grades are defined by what the probing
+    // searches alone prove within a budget, so the grader passes
+    // neverLearn; tests pass small numbers to reach the learning search
+    // at once or after the probing searches found a grid.
+    static constexpr std::uint64_t learningStart = std::uint64_t(1) << 14;
+    static constexpr std::uint64_t neverLearn = ~std::uint64_t(0);
+    void setLearningFrom(std::uint64_t lineSolveCount) { learningFrom = lineSolveCount; }
 
     // Call once.
     solveoutcome solve();
@@ -169,6 +181,9 @@ private:
     // branch is done, two grids are known, or lineSolves reaches budgetEnd.
     // A grid the other search found is counted once.
     searchend search(guesskind kind, std::uint64_t budgetEnd);
+    // Counts the grids with the learning search, from the knowledge the
+    // most telling search had before its first guess.
+    solveoutcome searchWithLearning();
     void resume(searchstate &state);
     void pause(searchstate &state);
     // The guesses of each kind, for the knowledge probing just left.
@@ -229,6 +244,7 @@ private:
     // not repay the table.
     linesolvememo lineResults;
     static constexpr std::uint64_t rememberAfter = 4096;
+    std::uint64_t learningFrom = learningStart;
     std::function<bool()> cancelCheck;
     std::uint64_t cancelInterval = defaultCancelInterval;
     bool cancelled = false;

@@ -8,6 +8,10 @@ gradestatus proveUnique(int columns, const cluetable &columnClues, const cluetab
                         const std::function<bool()> &stop)
 {
     completesolver solver(std::uint64_t(columns), std::uint64_t(rowClues.size()), &columnClues, &rowClues);
+    // A grade says whether the probing searches prove one solution within
+    // the budget: graded generation keeps or rejects puzzles by it, so the
+    // same seed makes the same puzzles only while this search stays as it is.
+    solver.setLearningFrom(completesolver::neverLearn);
     // The check runs once per interval line solves, so counting its calls
     // bounds the work the same way on every machine.
     std::uint64_t checks = 0;

@@ -26,6 +26,9 @@ public:
         linemask blank;
     };
 
+    // A table of at most 2^mostEntryBits entries.
+    explicit linesolvememo(unsigned mostEntryBits = 16) : mostEntryBits(mostEntryBits) {}
+
     // Empties the table for a puzzle of lineCount lines.
     void reset(std::uint64_t lineCount);
     // The stored result for line i with these known cells, or nullptr.
@@ -44,8 +47,8 @@ private:
         linemask knownBlank = ~linemask(0);
         result solved{0, 0};
     };
-    // At most 2^16 entries in all (2 MiB).
-    static constexpr unsigned mostEntryBits = 16;
+    // At most 2^16 entries in all (2 MiB) unless asked for fewer.
+    unsigned mostEntryBits;
     // A part doubles once this many results per entry were stored in it.
     static constexpr std::uint64_t storesPerEntry = 4;
 

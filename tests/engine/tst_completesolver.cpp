@@ -5,6 +5,7 @@
 #include "nonosolver.h"
 #include "probingreferencesolver.h"
 #include "puzzlefixture.h"
+#include "solvedgrids.h"
 #include "randomsource.h"
 #include "referencesolvers.h"
 
@@ -15,54 +16,29 @@
 #include <set>
 
 Q_DECLARE_METATYPE(cluetable)
+Q_DECLARE_METATYPE(solveoutcome)
 
 namespace {
 
-// Whether grid has no cell outside the puzzle and exactly the clue tables given.
-bool satisfies(std::uint64_t columns, const std::vector<linemask> &grid, const cluetable &columnClues,
-               const cluetable &rowClues)
+// When the solver turns to its learning search, by the line solver runs
+// its probing searches made: as the game has it, at once, or never.
+struct searchstart
 {
-    for (linemask row : grid) {
-        if ((row & ~lowBits(columns)) != 0)
-            return false;
-    }
-    const puzzlefixture drawn(int(columns), grid);
-    return drawn.columnClues == columnClues && drawn.rowClues == rowClues;
-}
-
-QString describe(const cluetable &table)
-{
-    QStringList lines;
-    for (const cluelist &clues : table) {
-        QStringList blocks;
-        for (std::uint64_t block : clues)
-            blocks << QString::number(block);
-        lines << blocks.join('.');
-    }
-    return lines.join(' ');
-}
-
-const char *name(solveoutcome outcome)
-{
-    switch (outcome) {
-    case solveoutcome::none:
-        return "none";
-    case solveoutcome::one:
-        return "one";
-    case solveoutcome::several:
-        return "several";
-    case solveoutcome::cancelled:
-        break;
-    }
-    return "cancelled";
-}
+    const char *name;
+    std::uint64_t learningFrom;
+};
+const searchstart searchStarts[] = {{"as played", completesolver::learningStart},
+                                    {"learning at once", 0},
+                                    {"probing only", completesolver::neverLearn}};
 
 // What is wrong with the solver's answer for a puzzle small enough for the
 // brute force; empty when nothing is. The outcome goes to outcome.
 QString faultAgainstBruteForce(std::uint64_t columns, std::uint64_t rows, const cluetable &columnClues,
-                               const cluetable &rowClues, solveoutcome &outcome)
+                               const cluetable &rowClues, solveoutcome &outcome,
+                               std::uint64_t learningFrom = completesolver::learningStart)
 {
     completesolver solver(columns, rows, &columnClues, &rowClues);
+    solver.setLearningFrom(learningFrom);
     outcome = solver.solve();
     const bruteforcegrids reference(columns, rows, columnClues, rowClues);
     const std::size_t count = reference.grids.size();
@@ -72,7 +48,7 @@ QString faultAgainstBruteForce(std::uint64_t columns, std::uint64_t rows, const 
     const QString puzzle =
         QStringLiteral("columns %1, rows %2: ").arg(describe(columnClues), describe(rowClues));
     if (outcome != expected)
-        return puzzle + QStringLiteral("%1, expected %2").arg(name(outcome), name(expected));
+        return puzzle + QStringLiteral("%1, expected %2").arg(outcomeName(outcome), outcomeName(expected));
     if (outcome == solveoutcome::none)
         return solver.solution().empty() ? QString() : puzzle + QStringLiteral("a grid for none");
     if (!satisfies(columns, solver.solution(), columnClues, rowClues))
@@ -93,7 +69,9 @@ class tst_completesolver : public QObject
     Q_OBJECT
 
 private slots:
+    void everyFourByFourTable_data();
     void everyFourByFourTable();
+    void randomClueTables_data();
     void randomClueTables();
     void oneSolution_data();
     void oneSolution();
@@ -110,11 +88,20 @@ private slots:
     void cancelStopsTheSearch_data();
     void cancelStopsTheSearch();
     void lineResultsRemembered();
+    void lineResultsBounded();
 };
+
+void tst_completesolver::everyFourByFourTable_data()
+{
+    QTest::addColumn<quint64>("learningFrom");
+    for (const searchstart &start : searchStarts)
+        QTest::newRow(start.name) << quint64(start.learningFrom);
+}
 
 // Every clue table of a 4 x 4 grid, each once.
 void tst_completesolver::everyFourByFourTable()
 {
+    QFETCH(quint64, learningFrom);
     std::set<std::uint32_t> seen;
     int counts[3] = {0, 0, 0};
     for (std::uint32_t cells = 0; cells < 0x10000; ++cells) {
@@ -135,7 +122,8 @@ void tst_completesolver::everyFourByFourTable()
         if (!seen.insert(key).second)
             continue;
         solveoutcome outcome = solveoutcome::cancelled;
-        const QString fault = faultAgainstBruteForce(4, 4, puzzle.columnClues, puzzle.rowClues, outcome);
+        const QString fault =
+            faultAgainstBruteForce(4, 4, puzzle.columnClues, puzzle.rowClues, outcome, learningFrom);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         ++counts[int(outcome)];
     }
@@ -145,10 +133,20 @@ void tst_completesolver::everyFourByFourTable()
     QVERIFY(counts[int(solveoutcome::several)] > 1000);
 }
 
+void tst_completesolver::randomClueTables_data()
+{
+    QTest::addColumn<quint64>("learningFrom");
+    for (const searchstart &start : searchStarts)
+        QTest::newRow(start.name) << quint64(start.learningFrom);
+    // Within the probing searches of most tables that need them.
+    QTest::newRow("learning after 30 runs") << quint64(30);
+}
+
 // Column and row clue lists drawn independently: most such tables have no
 // grid, some one, some several.
 void tst_completesolver::randomClueTables()
 {
+    QFETCH(quint64, learningFrom);
     std::mt19937 random(20240612);
     const int sizes[][2] = {{1, 1}, {1, 6}, {6, 1}, {2, 3}, {3, 3}, {4, 4},
                             {5, 4}, {4, 5}, {5, 5}, {6, 6}, {8, 7}};
@@ -163,7 +161,7 @@ void tst_completesolver::randomClueTables()
         for (std::uint64_t r = 0; r < rows; ++r)
             rowClues.push_back(bruteClueOf(columns, random() & lowBits(columns)));
         solveoutcome outcome = solveoutcome::cancelled;
-        const QString fault = faultAgainstBruteForce(columns, rows, columnClues, rowClues, outcome);
+        const QString fault = faultAgainstBruteForce(columns, rows, columnClues, rowClues, outcome, learningFrom);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         ++counts[int(outcome)];
     }
@@ -206,23 +204,7 @@ void tst_completesolver::oneSolution_data()
                "###..#...........###|###.##...##..#....##|"
                "###....####..##.....|###....###...##.....|"
                "###....##.......#...|..........#.....###.") << false;
-    QTest::newRow("30 x 30 beyond probing")
-        << QStringLiteral(
-               ".....##..#...###...##..###..##|.............####........#####|"
-               "#.#..........####.........####|#.###.........####.....#..####|"
-               "##########....####.........###|############...#.......#..#...|"
-               ".#####..######.###..##....##..|###################.##..#.##..|"
-               "######......#######...####.#..|#####........######...###..#..|"
-               "######...##..######...####.#..|########.##..#######...###....|"
-               "######...###.#########........|######........########........|"
-               "####.#........#####...........|####...........######.....##..|"
-               "#####...##.....##.####....#...|#####.#...........#######.#...|"
-               "#####.#.......###.##########..|.####..#.......##..######..#..|"
-               "...#...##...........#######...|...#...##.#...........#####.#.|"
-               "#.##....###.#......##..#######|#........####........#.#######|"
-               "###.......#.##.......#########|####........##...##....#######|"
-               ".#####......##...##....#####.#|###.###....#.#.............###|"
-               "#######..#.....##...##.#...###|..#####..####..##..###########") << true;
+    QTest::newRow("30 x 30 beyond probing") << beyondProbing() << true;
 }
 
 void tst_completesolver::oneSolution()
@@ -230,12 +212,15 @@ void tst_completesolver::oneSolution()
     QFETCH(QString, grid);
     QFETCH(bool, searched);
     const puzzlefixture puzzle(grid);
-    completesolver solver(puzzle.columns, puzzle.rows, &puzzle.columnClues, &puzzle.rowClues);
-    QCOMPARE(solver.solve(), solveoutcome::one);
-    QCOMPARE(solver.solution(), puzzle.grid);
-    QVERIFY(solver.secondSolution().empty());
-    if (searched)
-        QVERIFY(solver.guessCount() > 0);
+    for (const searchstart &start : searchStarts) {
+        completesolver solver(puzzle.columns, puzzle.rows, &puzzle.columnClues, &puzzle.rowClues);
+        solver.setLearningFrom(start.learningFrom);
+        QCOMPARE(solver.solve(), solveoutcome::one);
+        QCOMPARE(solver.solution(), puzzle.grid);
+        QVERIFY(solver.secondSolution().empty());
+        if (searched)
+            QVERIFY(solver.guessCount() > 0);
+    }
 }
 
 void tst_completesolver::severalSolutions_data()
@@ -258,11 +243,14 @@ void tst_completesolver::severalSolutions()
 {
     QFETCH(QString, grid);
     const puzzlefixture puzzle(grid);
-    completesolver solver(puzzle.columns, puzzle.rows, &puzzle.columnClues, &puzzle.rowClues);
-    QCOMPARE(solver.solve(), solveoutcome::several);
-    QVERIFY(satisfies(puzzle.columns, solver.solution(), puzzle.columnClues, puzzle.rowClues));
-    QVERIFY(satisfies(puzzle.columns, solver.secondSolution(), puzzle.columnClues, puzzle.rowClues));
-    QVERIFY(solver.solution() != solver.secondSolution());
+    for (const searchstart &start : searchStarts) {
+        completesolver solver(puzzle.columns, puzzle.rows, &puzzle.columnClues, &puzzle.rowClues);
+        solver.setLearningFrom(start.learningFrom);
+        QCOMPARE(solver.solve(), solveoutcome::several);
+        QVERIFY(satisfies(puzzle.columns, solver.solution(), puzzle.columnClues, puzzle.rowClues));
+        QVERIFY(satisfies(puzzle.columns, solver.secondSolution(), puzzle.columnClues, puzzle.rowClues));
+        QVERIFY(solver.solution() != solver.secondSolution());
+    }
 }
 
 void tst_completesolver::beyondLineLogic_data()
@@ -362,9 +350,12 @@ void tst_completesolver::noSolution()
     QFETCH(int, rows);
     QFETCH(cluetable, columnClues);
     QFETCH(cluetable, rowClues);
-    completesolver solver(columns, rows, &columnClues, &rowClues);
-    QCOMPARE(solver.solve(), solveoutcome::none);
-    QVERIFY(solver.solution().empty());
+    for (const searchstart &start : searchStarts) {
+        completesolver solver(columns, rows, &columnClues, &rowClues);
+        solver.setLearningFrom(start.learningFrom);
+        QCOMPARE(solver.solve(), solveoutcome::none);
+        QVERIFY(solver.solution().empty());
+    }
     const auto fitsBruteForce = [](int lines, const cluetable &table) {
         return lines >= 1 && std::uint64_t(lines) <= longestBruteLine && table.size() == std::size_t(lines);
     };
@@ -385,12 +376,19 @@ void tst_completesolver::sameVerdictAsProbingReference_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<referencegrids>("grids");
     QTest::addColumn<int>("puzzles");
+    QTest::addColumn<quint64>("learningFrom");
 
-    QTest::newRow("10 x 10 coin flips") << 10 << referencegrids::coinFlips << 300;
-    QTest::newRow("15 x 15 coin flips") << 15 << referencegrids::coinFlips << 100;
-    QTest::newRow("20 x 20 coin flips") << 20 << referencegrids::coinFlips << 30;
-    QTest::newRow("10 x 10 swapped rows") << 10 << referencegrids::swapped << 300;
-    QTest::newRow("15 x 15 swapped rows") << 15 << referencegrids::swapped << 100;
+    const quint64 played = completesolver::learningStart;
+    QTest::newRow("10 x 10 coin flips") << 10 << referencegrids::coinFlips << 300 << played;
+    QTest::newRow("15 x 15 coin flips") << 15 << referencegrids::coinFlips << 100 << played;
+    QTest::newRow("20 x 20 coin flips") << 20 << referencegrids::coinFlips << 30 << played;
+    QTest::newRow("10 x 10 swapped rows") << 10 << referencegrids::swapped << 300 << played;
+    QTest::newRow("15 x 15 swapped rows") << 15 << referencegrids::swapped << 100 << played;
+    QTest::newRow("10 x 10 coin flips, learning at once") << 10 << referencegrids::coinFlips << 300 << quint64(0);
+    QTest::newRow("20 x 20 coin flips, learning at once") << 20 << referencegrids::coinFlips << 30 << quint64(0);
+    QTest::newRow("15 x 15 swapped rows, learning at once") << 15 << referencegrids::swapped << 100 << quint64(0);
+    QTest::newRow("15 x 15 swapped rows, learning after 500 runs")
+        << 15 << referencegrids::swapped << 100 << quint64(500);
 }
 
 // Puzzles too large for the brute force that line logic leaves unsolved:
@@ -401,6 +399,7 @@ void tst_completesolver::sameVerdictAsProbingReference()
     QFETCH(int, size);
     QFETCH(referencegrids, grids);
     QFETCH(int, puzzles);
+    QFETCH(quint64, learningFrom);
     const std::uint64_t n = std::uint64_t(size);
     std::mt19937_64 coins(std::uint64_t(size) * 7919 + std::uint64_t(grids));
     int counts[3] = {0, 0, 0};
@@ -417,13 +416,19 @@ void tst_completesolver::sameVerdictAsProbingReference()
         probingreferencesolver reference(n, n, &puzzle.columnClues, &puzzle.rowClues);
         const solveoutcome expected = reference.solve();
         completesolver solver(n, n, &puzzle.columnClues, &puzzle.rowClues);
+        solver.setLearningFrom(learningFrom);
         const solveoutcome outcome = solver.solve();
         QVERIFY2(outcome == expected, qPrintable(QStringLiteral("columns %1, rows %2: %3, expected %4")
                                                      .arg(describe(puzzle.columnClues),
-                                                          describe(puzzle.rowClues), name(outcome),
-                                                          name(expected))));
+                                                          describe(puzzle.rowClues), outcomeName(outcome),
+                                                          outcomeName(expected))));
         if (outcome == solveoutcome::one)
             QCOMPARE(solver.solution(), reference.solution());
+        if (outcome == solveoutcome::several) {
+            QVERIFY(satisfies(n, solver.solution(), puzzle.columnClues, puzzle.rowClues));
+            QVERIFY(satisfies(n, solver.secondSolution(), puzzle.columnClues, puzzle.rowClues));
+            QVERIFY(solver.solution() != solver.secondSolution());
+        }
         ++counts[int(outcome)];
     }
     QVERIFY(counts[int(solveoutcome::several)] > 0);
@@ -472,14 +477,20 @@ void tst_completesolver::cancelStopsTheSearch_data()
 {
     QTest::addColumn<int>("interval");
     QTest::addColumn<int>("cancelAtPoll");
+    QTest::addColumn<quint64>("learningFrom");
 
-    QTest::newRow("never cancelled") << 1000 << 0;
-    QTest::newRow("first poll") << 1000 << 1;
-    QTest::newRow("third poll") << 250 << 3;
-    QTest::newRow("interval 0 polls every run") << 0 << 5;
+    const quint64 played = completesolver::learningStart;
+    QTest::newRow("never cancelled") << 1000 << 0 << played;
+    QTest::newRow("first poll") << 1000 << 1 << played;
+    QTest::newRow("third poll") << 250 << 3 << played;
+    QTest::newRow("interval 0 polls every run") << 0 << 5 << played;
     // -1: the poll after the full search's last line solver run, which
     // comes after the first grid was found.
-    QTest::newRow("last poll") << 1 << -1;
+    QTest::newRow("last poll") << 1 << -1 << played;
+    QTest::newRow("learning at once, never cancelled") << 1000 << 0 << quint64(0);
+    QTest::newRow("learning at once, third poll") << 250 << 3 << quint64(0);
+    QTest::newRow("learning at once, last poll") << 1 << -1 << quint64(0);
+    QTest::newRow("learning after 3000 runs, poll in learning") << 100 << 40 << quint64(3000);
 }
 
 // The first 63 x 63 puzzle of a fixed seed that line logic leaves unsolved
@@ -489,6 +500,7 @@ void tst_completesolver::cancelStopsTheSearch()
 {
     QFETCH(int, interval);
     QFETCH(int, cancelAtPoll);
+    QFETCH(quint64, learningFrom);
     randomsource::shared().seed(63);
     std::unique_ptr<nonopuzzle> puzzle;
     do {
@@ -496,6 +508,7 @@ void tst_completesolver::cancelStopsTheSearch()
     } while (nonosolver(63, 63, &puzzle->columnClues(), &puzzle->rowClues()).solve());
 
     completesolver uncancelled(63, 63, &puzzle->columnClues(), &puzzle->rowClues());
+    uncancelled.setLearningFrom(learningFrom);
     const solveoutcome full = uncancelled.solve();
     QCOMPARE(full, solveoutcome::several);
     const std::uint64_t fullRuns = uncancelled.lineSolveCount();
@@ -504,6 +517,7 @@ void tst_completesolver::cancelStopsTheSearch()
     const std::uint64_t stopAt = cancelAtPoll < 0 ? fullRuns : std::uint64_t(cancelAtPoll);
 
     completesolver solver(63, 63, &puzzle->columnClues(), &puzzle->rowClues());
+    solver.setLearningFrom(learningFrom);
     std::uint64_t polls = 0;
     solver.setCancelCheck([&] { return ++polls == stopAt; }, std::uint64_t(interval));
     const solveoutcome outcome = solver.solve();
@@ -558,6 +572,23 @@ void tst_completesolver::lineResultsRemembered()
     QVERIFY(kept < 200000);
     memo.reset(3);
     QVERIFY(memo.find(199999 % 3, 199999, linemask(199999) << 20) == nullptr);
+}
+
+// A table asked for at most 2^6 entries keeps no more results than that,
+// however many are stored, and still finds the latest.
+void tst_completesolver::lineResultsBounded()
+{
+    linesolvememo memo(6);
+    memo.reset(3);
+    for (linemask known = 1; known < 20000; ++known) {
+        memo.store(known % 3, known, known << 20, {known + 1, known + 2});
+        QVERIFY(memo.find(known % 3, known, known << 20) != nullptr);
+    }
+    int kept = 0;
+    for (linemask known = 1; known < 20000; ++known)
+        kept += memo.find(known % 3, known, known << 20) != nullptr ? 1 : 0;
+    QVERIFY(kept > 0);
+    QVERIFY(kept <= 64);
 }
 
 QTEST_APPLESS_MAIN(tst_completesolver)

@@ -63,6 +63,32 @@ const char *name(solveoutcome outcome)
     return "cancelled";
 }
 
+// The solver's count, with the learning search from learningFrom line
+// solver runs on, against the brute force's grids.
+std::string checkCount(const smallpuzzle &puzzle, const bruteforcegrids &reference, std::uint64_t learningFrom)
+{
+    completesolver solver(puzzle.columns, puzzle.rows, &puzzle.columnClues, &puzzle.rowClues);
+    solver.setLearningFrom(learningFrom);
+    const solveoutcome outcome = solver.solve();
+    const std::size_t count = reference.grids.size();
+    const solveoutcome expected = count == 0 ? solveoutcome::none
+                                  : count == 1 ? solveoutcome::one
+                                               : solveoutcome::several;
+    const std::string where = describe(puzzle) + ", learning from run " + std::to_string(learningFrom) + ": ";
+    if (outcome != expected)
+        return where + name(outcome) + ", expected " + name(expected);
+    if (outcome == solveoutcome::none)
+        return solver.solution().empty() ? std::string() : where + "a grid for none";
+    if (!satisfies(puzzle, solver.solution()))
+        return where + "its grid breaks a clue";
+    if (outcome == solveoutcome::one && solver.solution() != reference.grids.front())
+        return where + "not the one grid";
+    if (outcome == solveoutcome::several
+        && (!satisfies(puzzle, solver.secondSolution()) || solver.secondSolution() == solver.solution()))
+        return where + "no second grid";
+    return std::string();
+}
+
 } // namespace
 
 smallpuzzle decodeSmallPuzzle(const std::uint8_t *data, std::size_t size)
@@ -84,37 +110,24 @@ smallpuzzle decodeSmallPuzzle(const std::uint8_t *data, std::size_t size)
         }
         for (linemask row : grid)
             puzzle.rowClues.push_back(bruteClueOf(puzzle.columns, row));
-        return puzzle;
+    } else {
+        for (std::uint64_t c = 0; c < puzzle.columns; ++c)
+            puzzle.columnClues.push_back(
+                bruteClueOf(puzzle.rows, byteAt(data, size, next++) & lowBits(puzzle.rows)));
+        for (std::uint64_t r = 0; r < puzzle.rows; ++r)
+            puzzle.rowClues.push_back(
+                bruteClueOf(puzzle.columns, byteAt(data, size, next++) & lowBits(puzzle.columns)));
     }
-    for (std::uint64_t c = 0; c < puzzle.columns; ++c)
-        puzzle.columnClues.push_back(bruteClueOf(puzzle.rows, byteAt(data, size, next++) & lowBits(puzzle.rows)));
-    for (std::uint64_t r = 0; r < puzzle.rows; ++r)
-        puzzle.rowClues.push_back(
-            bruteClueOf(puzzle.columns, byteAt(data, size, next++) & lowBits(puzzle.columns)));
+    puzzle.learningFrom = 4 * std::uint64_t(byteAt(data, size, next));
     return puzzle;
 }
 
 std::string checkCompleteSolver(const std::uint8_t *data, std::size_t size)
 {
     const smallpuzzle puzzle = decodeSmallPuzzle(data, size);
-    completesolver solver(puzzle.columns, puzzle.rows, &puzzle.columnClues, &puzzle.rowClues);
-    const solveoutcome outcome = solver.solve();
     const bruteforcegrids reference(puzzle.columns, puzzle.rows, puzzle.columnClues, puzzle.rowClues);
-    const std::size_t count = reference.grids.size();
-    const solveoutcome expected = count == 0 ? solveoutcome::none
-                                  : count == 1 ? solveoutcome::one
-                                               : solveoutcome::several;
-    const std::string where = describe(puzzle) + ": ";
-    if (outcome != expected)
-        return where + name(outcome) + ", expected " + name(expected);
-    if (outcome == solveoutcome::none)
-        return solver.solution().empty() ? std::string() : where + "a grid for none";
-    if (!satisfies(puzzle, solver.solution()))
-        return where + "its grid breaks a clue";
-    if (outcome == solveoutcome::one && solver.solution() != reference.grids.front())
-        return where + "not the one grid";
-    if (outcome == solveoutcome::several
-        && (!satisfies(puzzle, solver.secondSolution()) || solver.secondSolution() == solver.solution()))
-        return where + "no second grid";
-    return std::string();
+    const std::string asPlayed = checkCount(puzzle, reference, completesolver::learningStart);
+    if (!asPlayed.empty())
+        return asPlayed;
+    return checkCount(puzzle, reference, puzzle.learningFrom);
 }

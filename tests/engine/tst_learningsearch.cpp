@@ -1,0 +1,181 @@
+#include "arrangementcount.h"
+#include "completesolver.h"
+#include "puzzlefixture.h"
+#include "solvedgrids.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <random>
+
+Q_DECLARE_METATYPE(cluetable)
+Q_DECLARE_METATYPE(cluelist)
+Q_DECLARE_METATYPE(solveoutcome)
+
+namespace {
+
+// What is wrong with the verdicts when the learning search starts at many
+// points of the probing searches of a puzzle they need guesses for; empty
+// when nothing is. Wherever they found a grid before it, the count must be
+// the same as theirs: a puzzle with one grid is never reported as having
+// two. Its verdict goes to outcome.
+QString faultFromEveryStart(const puzzlefixture &puzzle, solveoutcome &outcome)
+{
+    const std::uint64_t columns = puzzle.columns;
+    const std::uint64_t rows = puzzle.rows;
+    completesolver probing(columns, rows, &puzzle.columnClues, &puzzle.rowClues);
+    probing.setLearningFrom(completesolver::neverLearn);
+    outcome = probing.solve();
+    if (probing.guessCount() == 0)
+        return QStringLiteral("no guess needed");
+    const std::uint64_t runs = probing.lineSolveCount();
+    for (std::uint64_t from = 1; from < runs; from += std::max<std::uint64_t>(1, runs / 150)) {
+        completesolver solver(columns, rows, &puzzle.columnClues, &puzzle.rowClues);
+        solver.setLearningFrom(from);
+        const solveoutcome counted = solver.solve();
+        const QString at = QStringLiteral("learning from run %1 of %2: ").arg(from).arg(runs);
+        if (counted != outcome)
+            return at + QStringLiteral("%1, expected %2").arg(outcomeName(counted), outcomeName(outcome));
+        if (outcome == solveoutcome::one && solver.solution() != probing.solution())
+            return at + QStringLiteral("another grid");
+        if (outcome == solveoutcome::several
+            && (!satisfies(columns, solver.solution(), puzzle.columnClues, puzzle.rowClues)
+                || !satisfies(columns, solver.secondSolution(), puzzle.columnClues, puzzle.rowClues)
+                || solver.solution() == solver.secondSolution()))
+            return at + QStringLiteral("no two grids");
+    }
+    return QString();
+}
+
+} // namespace
+
+// The complete solver's learning search, started where its probing
+// searches leave off, and the arrangement shares that order its first
+// guesses.
+class tst_learningsearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gridOfProbingCountedOnce_data();
+    void gridOfProbingCountedOnce();
+    void coinFlipsFromEveryStart_data();
+    void coinFlipsFromEveryStart();
+    void solidShares_data();
+    void solidShares();
+    void solidSharesAgreeWithCounts();
+};
+
+void tst_learningsearch::gridOfProbingCountedOnce_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<solveoutcome>("outcome");
+
+    QTest::newRow("30 x 30 beyond probing") << beyondProbing() << solveoutcome::one;
+    QTest::newRow("one switch beside solved cells")
+        << "####....|#..#....|####....|........|....#...|.....#..|........|########" << solveoutcome::several;
+    QTest::newRow("checkerboard") << "#.#.|.#.#|#.#.|.#.#" << solveoutcome::several;
+}
+
+void tst_learningsearch::gridOfProbingCountedOnce()
+{
+    QFETCH(QString, grid);
+    QFETCH(solveoutcome, outcome);
+    solveoutcome counted = solveoutcome::cancelled;
+    const QString fault = faultFromEveryStart(puzzlefixture(grid), counted);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(counted, outcome);
+}
+
+void tst_learningsearch::coinFlipsFromEveryStart_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("puzzles");
+
+    QTest::newRow("8 x 8") << 8 << 30;
+    QTest::newRow("12 x 12") << 12 << 20;
+}
+
+// Coin-flip puzzles that need guesses, nearly all with several grids.
+void tst_learningsearch::coinFlipsFromEveryStart()
+{
+    QFETCH(int, size);
+    QFETCH(int, puzzles);
+    const std::uint64_t n = std::uint64_t(size);
+    std::mt19937_64 coins(n * 104729);
+    for (int found = 0; found < puzzles;) {
+        std::vector<linemask> grid(n);
+        for (linemask &row : grid)
+            row = coins() & lowBits(n);
+        solveoutcome outcome = solveoutcome::cancelled;
+        const QString fault = faultFromEveryStart(puzzlefixture(size, grid), outcome);
+        if (fault == QStringLiteral("no guess needed"))
+            continue;
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        ++found;
+    }
+}
+
+void tst_learningsearch::solidShares_data()
+{
+    QTest::addColumn<QString>("cells");
+    QTest::addColumn<cluelist>("clues");
+    // Per cell, its share of the arrangements with it solid, in hundredths.
+    QTest::addColumn<QList<int>>("percent");
+
+    QTest::newRow("one block, one cell to spare") << "..." << cluelist{2} << QList<int>{50, 100, 50};
+    QTest::newRow("two blocks fill the line") << "....." << cluelist{2, 2} << QList<int>{100, 100, 0, 100, 100};
+    QTest::newRow("four cells, a block of one") << "...." << cluelist{1} << QList<int>{25, 25, 25, 25};
+    QTest::newRow("a known solid cell") << "#..." << cluelist{2} << QList<int>{100, 100, 0, 0};
+    QTest::newRow("a known blank cell") << ".-.." << cluelist{1} << QList<int>{33, 0, 33, 33};
+    QTest::newRow("no blocks") << "...." << cluelist{0} << QList<int>{0, 0, 0, 0};
+    QTest::newRow("contradiction") << "##" << cluelist{1} << QList<int>{0, 0};
+}
+
+void tst_learningsearch::solidShares()
+{
+    QFETCH(QString, cells);
+    QFETCH(cluelist, clues);
+    QFETCH(QList<int>, percent);
+    const linefixture line(cells);
+    double share[maximumLineCells];
+    ::solidShares(line.length, line.solid, line.blank, clues, share);
+    for (std::uint64_t p = 0; p < line.length; ++p)
+        QCOMPARE(int(share[line.length - 1 - p] * 100), percent[int(p)]);
+}
+
+// On random lines with random known cells, each cell's share is the count
+// of arrangements with it solid over the count of all.
+void tst_learningsearch::solidSharesAgreeWithCounts()
+{
+    std::mt19937_64 random(4711);
+    for (int round = 0; round < 5000; ++round) {
+        const std::uint64_t length = 1 + random() % maximumLineCells;
+        const linemask drawn = random() & lowBits(length);
+        const cluelist clues = cluesOf(drawn, length);
+        linemask solid = random() & random() & lowBits(length);
+        linemask blank = random() & random() & lowBits(length) & ~solid;
+        if (round % 2 == 0) {
+            // Known cells of the drawn line: at least one arrangement agrees.
+            solid &= drawn;
+            blank &= ~drawn;
+        }
+        double share[maximumLineCells];
+        ::solidShares(length, solid, blank, clues, share);
+        const double all = double(countArrangements(length, solid, blank, clues));
+        for (std::uint64_t b = 0; b < length; ++b) {
+            const linemask bit = linemask(1) << b;
+            const double want =
+                all == 0 || (blank & bit) ? 0 : double(countArrangements(length, solid | bit, blank, clues)) / all;
+            QVERIFY2(std::abs(share[b] - want) < 1e-9,
+                     qPrintable(QStringLiteral("length %1, cell bit %2: %3, expected %4")
+                                    .arg(length)
+                                    .arg(b)
+                                    .arg(share[b])
+                                    .arg(want)));
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(tst_learningsearch)
+#include "tst_learningsearch.moc"
