@@ -5,7 +5,8 @@
 // logic leaves unsolved (the game's own clumpy grids, and coin-flip grids,
 // the hardest a clue file is likely to bring); and the hint on those of
 // them with several solutions, so that the per-puzzle distribution
-// (median, p99, max) shows in the counters rather than only a mean. Each
+// (median, p99, max) shows in the counters rather than only a mean, with
+// the longest gap between cancel polls beside a loop of fixed work's. Each
 // benchmark runs once over its whole set.
 #include "acceptance.h"
 #include "completesolver.h"
@@ -437,6 +438,33 @@ BENCHMARK(completeSolve)
     ->Apply(searchSets)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The same gap figures for a loop of fixed work polled about every 0.25
+// ms, as long as a long set runs: what this machine adds to any gap by
+// itself (preemption and stolen time that the thread's clock still counts).
+void pollGapBaseline(benchmark::State &state)
+{
+    const double seconds = double(state.range(0));
+    double longestGap = 0;
+    std::uint64_t gapsOverMilli = 0;
+    for (auto _ : state) {
+        std::uint64_t work = 1;
+        const double end = threadMicros() + seconds * 1e6;
+        for (double last = threadMicros(); last < end;) {
+            for (int i = 0; i < 200000; ++i)
+                work = work * 6364136223846793005u + 1;
+            benchmark::DoNotOptimize(work);
+            const double now = threadMicros();
+            longestGap = std::max(longestGap, now - last);
+            gapsOverMilli += now - last > 1000 ? 1 : 0;
+            last = now;
+        }
+    }
+    state.counters["longest_poll_gap_us"] = longestGap;
+    state.counters["poll_gaps_over_1ms"] = double(gapsOverMilli);
+}
+
+BENCHMARK(pollGapBaseline)->ArgName("seconds")->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(hintOnSeveralSolutions)
     ->ArgNames({"columns", "rows", "puzzles"})
