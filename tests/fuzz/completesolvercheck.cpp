@@ -2,6 +2,7 @@
 
 #include "completesolver.h"
 #include "referencesolvers.h"
+#include "solvedgrids.h"
 
 #include <sstream>
 #include <vector>
@@ -29,40 +30,6 @@ std::string describe(const smallpuzzle &puzzle)
     return text.str();
 }
 
-// Whether grid has exactly the puzzle's clues.
-bool satisfies(const smallpuzzle &puzzle, const std::vector<linemask> &grid)
-{
-    if (grid.size() != puzzle.rows)
-        return false;
-    for (std::uint64_t r = 0; r < puzzle.rows; ++r) {
-        if ((grid[r] & ~lowBits(puzzle.columns)) != 0 || cluesOf(grid[r], puzzle.columns) != puzzle.rowClues[r])
-            return false;
-    }
-    for (std::uint64_t c = 0; c < puzzle.columns; ++c) {
-        linemask column = 0;
-        for (linemask row : grid)
-            column = (column << 1) | ((row >> (puzzle.columns - 1 - c)) & 1);
-        if (cluesOf(column, puzzle.rows) != puzzle.columnClues[c])
-            return false;
-    }
-    return true;
-}
-
-const char *name(solveoutcome outcome)
-{
-    switch (outcome) {
-    case solveoutcome::none:
-        return "none";
-    case solveoutcome::one:
-        return "one";
-    case solveoutcome::several:
-        return "several";
-    case solveoutcome::cancelled:
-        break;
-    }
-    return "cancelled";
-}
-
 // The solver's count, with the learning search from learningFrom line
 // solver runs on, against the brute force's grids.
 std::string checkCount(const smallpuzzle &puzzle, const bruteforcegrids &reference, std::uint64_t learningFrom)
@@ -76,15 +43,16 @@ std::string checkCount(const smallpuzzle &puzzle, const bruteforcegrids &referen
                                                : solveoutcome::several;
     const std::string where = describe(puzzle) + ", learning from run " + std::to_string(learningFrom) + ": ";
     if (outcome != expected)
-        return where + name(outcome) + ", expected " + name(expected);
+        return where + outcomeName(outcome) + ", expected " + outcomeName(expected);
     if (outcome == solveoutcome::none)
         return solver.solution().empty() ? std::string() : where + "a grid for none";
-    if (!satisfies(puzzle, solver.solution()))
+    if (!satisfies(puzzle.columns, solver.solution(), puzzle.columnClues, puzzle.rowClues))
         return where + "its grid breaks a clue";
     if (outcome == solveoutcome::one && solver.solution() != reference.grids.front())
         return where + "not the one grid";
     if (outcome == solveoutcome::several
-        && (!satisfies(puzzle, solver.secondSolution()) || solver.secondSolution() == solver.solution()))
+        && (!satisfies(puzzle.columns, solver.secondSolution(), puzzle.columnClues, puzzle.rowClues)
+            || solver.secondSolution() == solver.solution()))
         return where + "no second grid";
     return std::string();
 }
