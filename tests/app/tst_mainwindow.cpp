@@ -1144,9 +1144,9 @@ void tst_mainwindow::puzzleWithSeveralSolutions()
     QVERIFY(!window.findChild<QAction *>(QStringLiteral("hintAction"))->isEnabled());
 }
 
-// A 30 x 30 puzzle of random clues whose second solution takes the solver
-// about two seconds to find: the dialog shows, and its Cancel stops the
-// search with the running game untouched.
+// A 63 x 63 puzzle of coin-flip clues that the solver has not counted
+// after half a minute: the dialog shows, and its Cancel stops the search
+// with the running game untouched.
 void tst_mainwindow::cancelledSearchChangesNothing()
 {
     const QString path = QFINDTESTDATA("data/long-search.non");
