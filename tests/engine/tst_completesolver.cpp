@@ -385,6 +385,7 @@ void tst_completesolver::sameVerdictAsProbingReference_data()
     QTest::newRow("10 x 10 swapped rows") << 10 << referencegrids::swapped << 300 << played;
     QTest::newRow("15 x 15 swapped rows") << 15 << referencegrids::swapped << 100 << played;
     QTest::newRow("10 x 10 coin flips, learning at once") << 10 << referencegrids::coinFlips << 300 << quint64(0);
+    QTest::newRow("15 x 15 coin flips, learning at once") << 15 << referencegrids::coinFlips << 100 << quint64(0);
     QTest::newRow("20 x 20 coin flips, learning at once") << 20 << referencegrids::coinFlips << 30 << quint64(0);
     QTest::newRow("15 x 15 swapped rows, learning at once") << 15 << referencegrids::swapped << 100 << quint64(0);
     QTest::newRow("15 x 15 swapped rows, learning after 500 runs")
