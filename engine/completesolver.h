@@ -146,6 +146,7 @@ private:
     // A value whose memo still holds is not probed again. Returns
     // contradiction on a cancel too.
     probeoutcome probe(bool everywhere, std::uint64_t since);
+    bool allKnown() const;
     // Whether setting a cell and running line logic fits; leaves known as
     // it was and memo up to date.
     bool tryValue(std::uint64_t row, linemask bit, bool solid, probememo &memo);

@@ -67,6 +67,10 @@ bool completesolver::tryValue(std::uint64_t row, linemask bit, bool solid, probe
 
 completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_t since)
 {
+    // Line logic alone finishes most puzzles: they need neither probes nor
+    // the memos and table made for them.
+    if (allKnown())
+        return probeoutcome::complete;
     const linemask fullRow = lowBits(columnCount);
     if (memos.empty()) {
         memos.assign(2 * rowCount * columnCount, probememo());
@@ -117,12 +121,18 @@ completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_
             break;
         since = passStart;
     }
+    return allKnown() ? probeoutcome::complete : probeoutcome::open;
+}
+
+bool completesolver::allKnown() const
+{
+    const linemask fullRow = lowBits(columnCount);
     for (std::uint64_t r = 0; r < rowCount; ++r) {
         const lineknowledge &line = known[columnCount + r];
         if ((line.solid | line.blank) != fullRow)
-            return probeoutcome::open;
+            return false;
     }
-    return probeoutcome::complete;
+    return true;
 }
 
 void completesolver::scoreGuess(std::uint64_t row, linemask bit, const probememo *memo)
