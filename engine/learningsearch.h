@@ -151,8 +151,7 @@ private:
     bool cancelled = false;
     linesolver lines;
     // Line results by line state: a quarter of the probing searches' table,
-    // as its growth (fresh memory) stalls the search without a run to poll
-    // at, and a larger one hardly adds hits here.
+    // as a larger one hardly adds hits here and costs fresh memory.
     static constexpr unsigned learnedResultBits = 14;
     linesolvememo lineResults{learnedResultBits};
 
