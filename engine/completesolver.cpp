@@ -255,10 +255,7 @@ POPCOUNT_CLONES bool completesolver::solveLine(std::uint64_t i)
     touch(i);
     const linemask solid = solved.solid;
     const linemask blank = solved.blank;
-    // The line solver marks a contradiction with bits beyond the line; a
-    // line without blocks comes back blank whatever was known solid in it.
-    if ((solid & ~lowBits(length)) != 0 || (solid & blank) != 0 || (solid & line.blank) != 0
-        || (blank & line.solid) != 0)
+    if (lineContradicts(length, line.solid, line.blank, solid, blank))
         return false;
     const linemask newSolid = solid & ~line.solid;
     const linemask newBlank = blank & ~line.blank;

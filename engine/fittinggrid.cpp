@@ -50,10 +50,7 @@ bool fittinggrid::propagate()
         const cluelist &clue = isRow ? (*rowClueLists)[line] : (*columnClueLists)[line - rowCount];
         lineknowledge &knowledge = known[line];
         lines.solve(length, knowledge.solid, knowledge.blank, &clue);
-        // The line solver flags a contradiction with bits beyond the line,
-        // and settles a line without runs whatever is known of it.
-        if ((lines.solidCells() & ~lowBits(length)) != 0 || (lines.solidCells() & knowledge.blank) != 0
-            || (lines.blankCells() & knowledge.solid) != 0)
+        if (lineContradicts(length, knowledge.solid, knowledge.blank, lines.solidCells(), lines.blankCells()))
             return false;
         const linemask unknown = unknownCells(knowledge.solid, knowledge.blank, length);
         const linemask newSolid = lines.solidCells() & unknown;

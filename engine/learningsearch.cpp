@@ -90,12 +90,10 @@ void learningsearch::reset()
     learnedClauses = 0;
     reduceAt = 2000;
     lineResults.reset(lineCount);
+    // guessByLikelihood() gives every cell its first activity and builds
+    // the order from it.
     activity.assign(cells, 0);
     activityStep = 1;
-    heap.clear();
-    heapIndex.assign(cells, -1);
-    for (std::uint32_t cell = 0; cell < cells; ++cell)
-        heapInsert(cell);
     savedPhase.assign(cells, 0);
     seen.assign(cells, 0);
     levelStamp.assign(cells + 1, 0);
@@ -355,10 +353,7 @@ bool learningsearch::solveLine(std::uint64_t i, contradiction &found)
     linemask settledBlank = 0;
     if (!runLine(i, solid, blank, settledSolid, settledBlank))
         return false;
-    // The line solver marks a contradiction with bits beyond the line; a
-    // line without blocks comes back blank whatever was known solid in it.
-    if ((settledSolid & ~lowBits(lengthOfLine(i))) != 0 || (settledSolid & settledBlank) != 0
-        || (settledSolid & blank) != 0 || (settledBlank & solid) != 0) {
+    if (lineContradicts(lengthOfLine(i), solid, blank, settledSolid, settledBlank)) {
         found.line = std::int32_t(i);
         found.solid = solid;
         found.blank = blank;

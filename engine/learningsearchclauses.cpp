@@ -5,23 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// What the line solver made of a line, as a contradiction or a cell settled.
-struct linereading
-{
-    linemask solid;
-    linemask blank;
-};
-
-bool contradicts(linereading settled, linemask solid, linemask blank, std::uint64_t length)
-{
-    return (settled.solid & ~lowBits(length)) != 0 || (settled.solid & settled.blank) != 0
-           || (settled.solid & blank) != 0 || (settled.blank & solid) != 0;
-}
-
-} // namespace
-
 const std::vector<learningsearch::literal> &learningsearch::explainCell(std::uint32_t cell)
 {
     if (!explained[cell]) {
@@ -44,12 +27,13 @@ void learningsearch::explainLine(std::uint64_t i, linemask solid, linemask blank
     const std::uint64_t length = lengthOfLine(i);
     const bool settles = bit < 64;
     auto holds = [&](linemask s, linemask b) {
-        linereading settled{0, 0};
-        if (!runLine(i, s, b, settled.solid, settled.blank))
+        linemask settledSolid = 0;
+        linemask settledBlank = 0;
+        if (!runLine(i, s, b, settledSolid, settledBlank))
             return true;
-        if (contradicts(settled, s, b, length))
+        if (lineContradicts(length, s, b, settledSolid, settledBlank))
             return true;
-        return settles && (((solidValue ? settled.solid : settled.blank) >> bit) & 1) != 0;
+        return settles && (((solidValue ? settledSolid : settledBlank) >> bit) & 1) != 0;
     };
     // Cells known before the first guess never enter a clause: they stay.
     std::uint64_t order[64];

@@ -52,4 +52,15 @@ private:
     linemask fullMask = 0;
 };
 
+// Whether the line solver's result (solid, blank) for a line of length
+// cells with knownSolid and knownBlank says that no arrangement fits: it
+// marks that with bits beyond the line, and a line without blocks comes
+// back blank whatever was known solid in it.
+inline bool lineContradicts(std::uint64_t length, linemask knownSolid, linemask knownBlank, linemask solid,
+                            linemask blank)
+{
+    return (solid & ~lowBits(length)) != 0 || (solid & blank) != 0 || (solid & knownBlank) != 0
+           || (blank & knownSolid) != 0;
+}
+
 #endif
