@@ -90,6 +90,7 @@ void learningsearch::reset()
     learnedClauses = 0;
     reduceAt = 2000;
     lineResults.reset(lineCount);
+    reasons.reset();
     // guessByLikelihood() gives every cell its first activity and builds
     // the order from it.
     activity.assign(cells, 0);

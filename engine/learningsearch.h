@@ -4,6 +4,7 @@
 #include "cluetypes.h"
 #include "linesolver.h"
 #include "linesolvememo.h"
+#include "reasonmemo.h"
 
 #include <cstdint>
 #include <functional>
@@ -109,6 +110,10 @@ private:
     const std::vector<literal> &explainCell(std::uint32_t cell);
     void explainLine(std::uint64_t i, linemask solid, linemask blank, std::uint64_t bit, bool solidValue,
                      std::vector<literal> &out);
+    // The known cells of line i that explainLine() keeps as the reason;
+    // root holds those known before the first guess, which stay.
+    linemask narrowReason(std::uint64_t i, linemask solid, linemask blank, linemask root, std::uint64_t bit,
+                          bool solidValue);
     // The clause a contradiction teaches, found from the false literals
     // that caused it: the search backs up to where it settles a cell.
     bool learn(const std::vector<literal> &conflicting);
@@ -154,6 +159,7 @@ private:
     // as a larger one hardly adds hits here and costs fresh memory.
     static constexpr unsigned learnedResultBits = 14;
     linesolvememo lineResults{learnedResultBits};
+    reasonmemo reasons;
 
     // Per cell: -1 unknown, 0 blank, 1 solid.
     std::vector<std::int8_t> values;

@@ -20,9 +20,34 @@ const std::vector<learningsearch::literal> &learningsearch::explainCell(std::uin
 // (bit 64); a few of them often do the same, and a shorter reason makes a
 // clause that rules out more. Cells are dropped greedily, in growing
 // groups while that works and shrinking ones when it does not, farthest
-// from the settled cell first: the line solver checks each try.
+// from the settled cell first: the line solver checks each try. A reason
+// narrowed before for the same line state is taken from the memo.
 void learningsearch::explainLine(std::uint64_t i, linemask solid, linemask blank, std::uint64_t bit, bool solidValue,
                                  std::vector<literal> &out)
+{
+    linemask root = 0;
+    for (linemask cells = solid | blank; cells; cells &= cells - 1) {
+        const std::uint64_t b = static_cast<std::uint64_t>(__builtin_ctzll(cells));
+        if (levels[cellOfLine(i, b)] == 0)
+            root |= linemask(1) << b;
+    }
+    const reasonmemo::key key{i, bit, solidValue, solid, blank, root};
+    out.clear();
+    linemask kept = 0;
+    if (!reasons.find(key, kept)) {
+        kept = narrowReason(i, solid, blank, root, bit, solidValue);
+        if (cancelled)
+            return;
+        reasons.store(key, kept);
+    }
+    for (linemask cells = kept & ~root; cells; cells &= cells - 1) {
+        const std::uint64_t b = static_cast<std::uint64_t>(__builtin_ctzll(cells));
+        out.push_back(literal(2 * cellOfLine(i, b) + ((blank >> b) & 1)));
+    }
+}
+
+linemask learningsearch::narrowReason(std::uint64_t i, linemask solid, linemask blank, linemask root,
+                                      std::uint64_t bit, bool solidValue)
 {
     const std::uint64_t length = lengthOfLine(i);
     const bool settles = bit < 64;
@@ -38,11 +63,8 @@ void learningsearch::explainLine(std::uint64_t i, linemask solid, linemask blank
     // Cells known before the first guess never enter a clause: they stay.
     std::uint64_t order[64];
     std::uint64_t count = 0;
-    for (linemask cells = solid | blank; cells; cells &= cells - 1) {
-        const std::uint64_t b = static_cast<std::uint64_t>(__builtin_ctzll(cells));
-        if (levels[cellOfLine(i, b)] != 0)
-            order[count++] = b;
-    }
+    for (linemask cells = (solid | blank) & ~root; cells; cells &= cells - 1)
+        order[count++] = static_cast<std::uint64_t>(__builtin_ctzll(cells));
     if (settles) {
         auto distance = [bit](std::uint64_t b) { return b > bit ? b - bit : bit - b; };
         std::sort(order, order + count,
@@ -66,13 +88,7 @@ void learningsearch::explainLine(std::uint64_t i, linemask solid, linemask blank
             group = take / 2;
         }
     }
-    out.clear();
-    for (linemask cells = solid | blank; cells; cells &= cells - 1) {
-        const std::uint64_t b = static_cast<std::uint64_t>(__builtin_ctzll(cells));
-        const std::uint32_t cell = cellOfLine(i, b);
-        if (levels[cell] != 0)
-            out.push_back(literal(2 * cell + ((blank >> b) & 1)));
-    }
+    return solid | blank;
 }
 
 bool learningsearch::learn(const std::vector<literal> &conflicting)

@@ -1,6 +1,7 @@
 #include "arrangementcount.h"
 #include "completesolver.h"
 #include "puzzlefixture.h"
+#include "reasonmemo.h"
 #include "solvedgrids.h"
 
 #include <QtTest>
@@ -64,6 +65,9 @@ private slots:
     void solidShares_data();
     void solidShares();
     void solidSharesAgreeWithCounts();
+    void reasonMemoMatchesWholeKey_data();
+    void reasonMemoMatchesWholeKey();
+    void reasonMemoKeepsLatestWhileGrowing();
 };
 
 void tst_learningsearch::gridOfProbingCountedOnce_data()
@@ -175,6 +179,92 @@ void tst_learningsearch::solidSharesAgreeWithCounts()
                                     .arg(want)));
         }
     }
+}
+
+// A reason narrowed for one line state is no reason for another: the
+// line, the cell, its value, the known cells and which of them were known
+// at the root all tell states apart, so each must be part of the key.
+void tst_learningsearch::reasonMemoMatchesWholeKey_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::newRow("line") << 0;
+    QTest::newRow("cell") << 1;
+    QTest::newRow("contradiction instead of a cell") << 2;
+    QTest::newRow("value") << 3;
+    QTest::newRow("known solid") << 4;
+    QTest::newRow("known blank") << 5;
+    QTest::newRow("known at the root") << 6;
+}
+
+void tst_learningsearch::reasonMemoMatchesWholeKey()
+{
+    QFETCH(int, field);
+    reasonmemo memo;
+    memo.reset();
+    const reasonmemo::key stored{7, 12, true, 0b1011000, 0b0100110, 0b0000100};
+    memo.store(stored, 0b0001100);
+    linemask kept = 0;
+    QVERIFY(memo.find(stored, kept));
+    QCOMPARE(kept, linemask(0b0001100));
+
+    reasonmemo::key other = stored;
+    switch (field) {
+    case 0:
+        other.line = 8;
+        break;
+    case 1:
+        other.bit = 13;
+        break;
+    case 2:
+        other.bit = 64;
+        break;
+    case 3:
+        other.solidValue = false;
+        break;
+    case 4:
+        other.solid |= 0b10000000;
+        break;
+    case 5:
+        other.blank |= 0b10000000;
+        break;
+    default:
+        other.root = 0;
+        break;
+    }
+    QVERIFY(!memo.find(other, kept));
+}
+
+// The table doubles as reasons come and drops what it held then; whatever
+// it answers afterwards is what was stored under that key, and the reason
+// stored last is always found.
+void tst_learningsearch::reasonMemoKeepsLatestWhileGrowing()
+{
+    reasonmemo memo;
+    memo.reset();
+    std::mt19937_64 random(5);
+    std::vector<std::pair<reasonmemo::key, linemask>> stored;
+    for (int n = 0; n < 200000; ++n) {
+        const linemask solid = random() & random();
+        const reasonmemo::key key{random() % 126, random() % 65, (random() & 1) != 0, solid,
+                                  random() & random() & ~solid, solid & random()};
+        const linemask reason = random();
+        memo.store(key, reason);
+        stored.emplace_back(key, reason);
+        linemask kept = 0;
+        QVERIFY(memo.find(key, kept));
+        QCOMPARE(kept, reason);
+    }
+    // Keys drawn at random are all different, so a hit must give back the
+    // reason stored under that key.
+    int hits = 0;
+    for (const auto &[key, reason] : stored) {
+        linemask kept = 0;
+        if (memo.find(key, kept)) {
+            QCOMPARE(kept, reason);
+            ++hits;
+        }
+    }
+    QVERIFY(hits > 0);
 }
 
 QTEST_APPLESS_MAIN(tst_learningsearch)
