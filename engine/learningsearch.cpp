@@ -84,7 +84,8 @@ void learningsearch::reset()
     queued.assign(lineCount, 0);
     queueHead = 0;
     queueSize = 0;
-    clauses.clear();
+    clauseWords.clear();
+    clauseSlots.clear();
     freeClauses.clear();
     watches.assign(2 * cells, {});
     learnedClauses = 0;
@@ -138,7 +139,7 @@ learningsearch::end learningsearch::run(const std::vector<linemask> &rootSolid,
         if (other.size() == 1)
             assign(other[0], noClause, noLine, 0, 0);
         else
-            addClause(std::move(other), 0, false);
+            addClause(other, 0, false);
     }
     std::uint64_t restarts = 0;
     std::uint64_t conflictsToRestart = restartUnit * luby(0);
@@ -187,12 +188,11 @@ bool learningsearch::settle(const contradiction &found)
     if (level() == 0)
         return false;
     if (found.clause != noClause)
-        conflictBuffer = clauses[found.clause].literals;
-    else
-        explainLine(std::uint64_t(found.line), found.solid, found.blank, 64, false, conflictBuffer);
+        return learn(clauseRange(found.clause));
+    explainLine(std::uint64_t(found.line), found.solid, found.blank, 64, false, conflictBuffer);
     if (cancelled)
         return false;
-    return learn(conflictBuffer);
+    return learn({conflictBuffer.data(), conflictBuffer.data() + conflictBuffer.size()});
 }
 
 void learningsearch::assign(literal l, std::uint32_t reasonClause, std::int32_t reasonLine, linemask solid,
@@ -283,8 +283,9 @@ learningsearch::contradiction learningsearch::propagateClauses()
                 list[kept++] = w;
                 continue;
             }
-            std::vector<literal> &literals = clauses[w.clause].literals;
-            clauseWork += literals.size();
+            const std::uint32_t size = clauseSize(w.clause);
+            literal *literals = clauseLiterals(w.clause);
+            clauseWork += size;
             if (literals[0] == falsified)
                 std::swap(literals[0], literals[1]);
             const literal first = literals[0];
@@ -293,7 +294,7 @@ learningsearch::contradiction learningsearch::propagateClauses()
                 continue;
             }
             bool moved = false;
-            for (std::size_t k = 2; k < literals.size(); ++k) {
+            for (std::uint32_t k = 2; k < size; ++k) {
                 if (!isFalse(literals[k])) {
                     std::swap(literals[1], literals[k]);
                     watches[literals[1]].push_back({w.clause, first});

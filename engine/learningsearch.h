@@ -57,16 +57,29 @@ private:
     static constexpr std::uint32_t noClause = ~std::uint32_t(0);
     static constexpr std::int32_t noLine = -1;
 
-    struct clause
+    // A clause's number, which stays while the clause does, and what the
+    // store keeps of it beside its literals.
+    struct clauseslot
     {
-        std::vector<literal> literals;
+        // Where the clause lies in clauseWords, or noClause for a free
+        // number.
+        std::uint32_t start = noClause;
         // How many guess levels its literals had when it was learned: the
         // fewer, the more it is worth keeping.
         std::uint32_t levels = 0;
         bool learned = false;
     };
+    // The literals of a clause or of an explanation.
+    struct literalrange
+    {
+        const literal *first;
+        const literal *last;
+        const literal *begin() const { return first; }
+        const literal *end() const { return last; }
+    };
     struct watcher
     {
+        // The clause's start in clauseWords.
         std::uint32_t clause;
         // A literal of the clause: while it is true the clause need not be read.
         literal blocker;
@@ -75,6 +88,7 @@ private:
     // with the cells known in it.
     struct contradiction
     {
+        // The clause's start in clauseWords.
         std::uint32_t clause = noClause;
         std::int32_t line = noLine;
         linemask solid = 0;
@@ -116,7 +130,7 @@ private:
                           bool solidValue);
     // The clause a contradiction teaches, found from the false literals
     // that caused it: the search backs up to where it settles a cell.
-    bool learn(const std::vector<literal> &conflicting);
+    bool learn(literalrange conflicting);
     // Learns from a contradiction found by propagate(); false when none
     // can be learned: no grid is left, or the search was cancelled.
     bool settle(const contradiction &found);
@@ -133,7 +147,18 @@ private:
     static constexpr std::size_t lookCount = 100;
     lookoutcome lookAhead(literal &guess);
     std::vector<std::uint32_t> lookCells;
-    std::uint32_t addClause(std::vector<literal> literals, std::uint32_t levels, bool learned);
+    // Adds a clause of two literals or more, watching its first two, and
+    // returns its start.
+    std::uint32_t addClause(const std::vector<literal> &literals, std::uint32_t levels, bool learned);
+    std::uint32_t clauseSize(std::uint32_t start) const { return clauseWords[start]; }
+    literal *clauseLiterals(std::uint32_t start) { return &clauseWords[start + clauseHeader]; }
+    literalrange clauseRange(std::uint32_t start) const
+    {
+        const literal *first = &clauseWords[start + clauseHeader];
+        return {first, first + clauseWords[start]};
+    }
+    // Why a cell has its value: its clause's literals, or its line's narrowed.
+    literalrange reasonOf(std::uint32_t cell);
     void reduceClauses();
     // A grid is known: counts it, and rules it out. False when the search
     // is over.
@@ -189,7 +214,15 @@ private:
     // them; so many take about as long as a line solver run.
     std::uint64_t clauseWork = 0;
     static constexpr std::uint64_t clauseWorkPerRun = 128;
-    std::vector<clause> clauses;
+    // Every clause, one after another: its size, its number, then its
+    // literals. Reading a clause's literals where its size is read takes
+    // one trip to memory where a clause of its own took two; a clause is
+    // known by its start, which only reduceClauses() moves.
+    std::vector<std::uint32_t> clauseWords;
+    static constexpr std::uint32_t clauseHeader = 2;
+    // By number: the numbers of dropped clauses go to the next clauses
+    // learned, latest first.
+    std::vector<clauseslot> clauseSlots;
     std::vector<std::uint32_t> freeClauses;
     std::vector<std::vector<watcher>> watches;
     std::uint64_t learnedClauses = 0;

@@ -91,7 +91,15 @@ linemask learningsearch::narrowReason(std::uint64_t i, linemask solid, linemask 
     return solid | blank;
 }
 
-bool learningsearch::learn(const std::vector<literal> &conflicting)
+learningsearch::literalrange learningsearch::reasonOf(std::uint32_t cell)
+{
+    if (reasonClauses[cell] != noClause)
+        return clauseRange(reasonClauses[cell]);
+    const std::vector<literal> &why = explainCell(cell);
+    return {why.data(), why.data() + why.size()};
+}
+
+bool learningsearch::learn(literalrange conflicting)
 {
     // A contradiction of earlier levels only is learned where it arose.
     std::uint32_t highest = 0;
@@ -108,9 +116,9 @@ bool learningsearch::learn(const std::vector<literal> &conflicting)
     std::uint64_t index = trail.size();
     literal settled = 0;
     bool first = true;
-    const std::vector<literal> *reason = &conflicting;
+    literalrange reason = conflicting;
     for (;;) {
-        for (literal l : *reason) {
+        for (literal l : reason) {
             const std::uint32_t cell = l >> 1;
             if ((!first && cell == (settled >> 1)) || seen[cell] || levels[cell] == 0)
                 continue;
@@ -129,8 +137,7 @@ bool learningsearch::learn(const std::vector<literal> &conflicting)
         seen[settled >> 1] = 0;
         if (--pending == 0)
             break;
-        const std::uint32_t cell = settled >> 1;
-        reason = reasonClauses[cell] != noClause ? &clauses[reasonClauses[cell]].literals : &explainCell(cell);
+        reason = reasonOf(settled >> 1);
         if (cancelled) {
             for (literal l : learnedBuffer)
                 seen[l >> 1] = 0;
@@ -146,12 +153,10 @@ bool learningsearch::learn(const std::vector<literal> &conflicting)
     redundantBuffer.assign(learnedBuffer.size(), 0);
     for (std::size_t k = 1; k < learnedBuffer.size(); ++k) {
         const std::uint32_t cell = learnedBuffer[k] >> 1;
-        const std::vector<literal> *why = reasonClauses[cell] != noClause ? &clauses[reasonClauses[cell]].literals
-                                          : explained[cell]                ? &explanations[cell]
-                                                                           : nullptr;
-        bool redundant = why != nullptr;
-        if (why) {
-            for (literal l : *why) {
+        const bool known = reasonClauses[cell] != noClause || explained[cell];
+        bool redundant = known;
+        if (known) {
+            for (literal l : reasonOf(cell)) {
                 const std::uint32_t other = l >> 1;
                 if (other != cell && !seen[other] && levels[other] != 0) {
                     redundant = false;
@@ -194,60 +199,91 @@ bool learningsearch::learn(const std::vector<literal> &conflicting)
     return true;
 }
 
-std::uint32_t learningsearch::addClause(std::vector<literal> literals, std::uint32_t levelCount, bool learned)
+std::uint32_t learningsearch::addClause(const std::vector<literal> &literals, std::uint32_t levelCount,
+                                       bool learned)
 {
-    std::uint32_t index;
+    std::uint32_t number;
     if (freeClauses.empty()) {
-        index = std::uint32_t(clauses.size());
-        clauses.emplace_back();
+        number = std::uint32_t(clauseSlots.size());
+        clauseSlots.emplace_back();
     } else {
-        index = freeClauses.back();
+        number = freeClauses.back();
         freeClauses.pop_back();
     }
-    clause &added = clauses[index];
-    added.literals = std::move(literals);
-    added.levels = levelCount;
-    added.learned = learned;
-    watches[added.literals[0]].push_back({index, added.literals[1]});
-    watches[added.literals[1]].push_back({index, added.literals[0]});
+    const std::uint32_t start = std::uint32_t(clauseWords.size());
+    clauseSlots[number] = {start, levelCount, learned};
+    clauseWords.push_back(std::uint32_t(literals.size()));
+    clauseWords.push_back(number);
+    clauseWords.insert(clauseWords.end(), literals.begin(), literals.end());
+    watches[literals[0]].push_back({start, literals[1]});
+    watches[literals[1]].push_back({start, literals[0]});
     learnedClauses += learned ? 1 : 0;
-    return index;
+    return start;
 }
 
 // Drops half the learned clauses, those over the most levels first: the
 // store stays bounded however long the search runs. A clause that is the
 // reason of a known cell stays, and so do those over two levels or fewer,
-// which tie few guesses together and prune much.
+// which tie few guesses together and prune much. The clauses left close
+// up in place, in the order they lie, so that no fresh memory is needed.
 void learningsearch::reduceClauses()
 {
     std::vector<std::uint32_t> candidates;
-    for (std::uint32_t index = 0; index < clauses.size(); ++index) {
-        const clause &c = clauses[index];
+    for (std::uint32_t number = 0; number < clauseSlots.size(); ++number) {
+        const clauseslot &c = clauseSlots[number];
         if (!c.learned || c.levels <= 2)
             continue;
-        const std::uint32_t cell = c.literals[0] >> 1;
-        if (values[cell] >= 0 && reasonClauses[cell] == index)
+        const std::uint32_t cell = clauseWords[c.start + clauseHeader] >> 1;
+        if (values[cell] >= 0 && reasonClauses[cell] == c.start)
             continue;
-        candidates.push_back(index);
+        candidates.push_back(number);
     }
     std::sort(candidates.begin(), candidates.end(), [this](std::uint32_t a, std::uint32_t b) {
-        const clause &x = clauses[a];
-        const clause &y = clauses[b];
-        return x.levels != y.levels ? x.levels > y.levels : x.literals.size() > y.literals.size();
+        const clauseslot &x = clauseSlots[a];
+        const clauseslot &y = clauseSlots[b];
+        return x.levels != y.levels ? x.levels > y.levels : clauseSize(x.start) > clauseSize(y.start);
     });
-    std::vector<char> dropped(clauses.size(), 0);
+    std::vector<char> dropped(clauseSlots.size(), 0);
     for (std::size_t k = 0; k < candidates.size() / 2; ++k) {
-        clause &c = clauses[candidates[k]];
-        c.literals.clear();
-        c.learned = false;
         dropped[candidates[k]] = 1;
         freeClauses.push_back(candidates[k]);
         --learnedClauses;
     }
-    for (std::vector<watcher> &list : watches) {
-        list.erase(std::remove_if(list.begin(), list.end(), [&](const watcher &w) { return dropped[w.clause]; }),
-                   list.end());
+    // Where each clause kept will start, by number.
+    std::vector<std::uint32_t> moved(clauseSlots.size(), noClause);
+    std::uint32_t end = 0;
+    for (std::uint32_t at = 0; at < clauseWords.size(); at += clauseHeader + clauseSize(at)) {
+        const std::uint32_t number = clauseWords[at + 1];
+        if (!dropped[number]) {
+            moved[number] = end;
+            end += clauseHeader + clauseSize(at);
+        }
     }
+    auto newStart = [&](std::uint32_t start) { return moved[clauseWords[start + 1]]; };
+    for (std::vector<watcher> &list : watches) {
+        std::size_t kept = 0;
+        for (const watcher &w : list) {
+            if (!dropped[clauseWords[w.clause + 1]])
+                list[kept++] = {newStart(w.clause), w.blocker};
+        }
+        list.resize(kept);
+    }
+    for (std::uint32_t cell = 0; cell < cellCount(); ++cell) {
+        if (reasonClauses[cell] != noClause)
+            reasonClauses[cell] = values[cell] >= 0 ? newStart(reasonClauses[cell]) : noClause;
+    }
+    for (std::uint32_t at = 0; at < clauseWords.size();) {
+        const std::uint32_t number = clauseWords[at + 1];
+        const std::uint32_t words = clauseHeader + clauseSize(at);
+        if (dropped[number]) {
+            clauseSlots[number] = clauseslot();
+        } else {
+            std::copy(clauseWords.begin() + at, clauseWords.begin() + at + words, clauseWords.begin() + moved[number]);
+            clauseSlots[number].start = moved[number];
+        }
+        at += words;
+    }
+    clauseWords.resize(end);
 }
 
 bool learningsearch::countGrid(std::vector<linemask> &firstGrid, std::vector<linemask> &secondGrid)
@@ -271,6 +307,6 @@ bool learningsearch::countGrid(std::vector<linemask> &firstGrid, std::vector<lin
         other.push_back(trail[levelStarts[at - 1]] ^ 1);
     backtrack(level() - 1);
     const literal unguessed = other[0];
-    assign(unguessed, other.size() == 1 ? noClause : addClause(std::move(other), 0, false), noLine, 0, 0);
+    assign(unguessed, other.size() == 1 ? noClause : addClause(other, 0, false), noLine, 0, 0);
     return true;
 }
