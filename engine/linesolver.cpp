@@ -31,24 +31,16 @@ linemask spreadTowardsEnd(linemask seeds, linemask through)
     return seeds;
 }
 
-// The mirror image: spreads seeds towards the start (higher bits).
-template <bool wide>
+// The mirror image: spreads seeds towards the start (higher bits). Towards
+// higher bits an addition does it at once: adding the first bit a seed
+// reaches to a run of `through` carries up the run and clears it, so the
+// bits that change are the run from there up (and the bit above it). A
+// second such bit in the same run is a 0 by then and only flips itself,
+// which or-ing the first bits back in mends.
 linemask spreadTowardsStart(linemask seeds, linemask through)
 {
-    seeds |= through & (seeds << 1);
-    through &= through << 1;
-    seeds |= through & (seeds << 2);
-    through &= through << 2;
-    seeds |= through & (seeds << 4);
-    through &= through << 4;
-    seeds |= through & (seeds << 8);
-    through &= through << 8;
-    seeds |= through & (seeds << 16);
-    if (wide) {
-        through &= through << 16;
-        seeds |= through & (seeds << 32);
-    }
-    return seeds;
+    const linemask first = (seeds << 1) & through;
+    return seeds | first | (((through + first) ^ through) & through);
 }
 
 // The bits c for which every one of bits c, c+1, ..., c+len-1 is set in
@@ -148,7 +140,7 @@ void linesolver::deduce()
     // Walking back from the end: fromEnd holds the boundaries from which
     // blocks j..last can be laid out to the end of the line.
     const linemask notSolidAbove = notSolid << 1;
-    linemask fromEnd = spreadTowardsStart<wide>(lineEnd, notSolidAbove);
+    linemask fromEnd = spreadTowardsStart(lineEnd, notSolidAbove);
     linemask canBeSolid = 0;
     linemask canBeBlank = (fromStart[blockCount] >> 1) & fromEnd & notSolid;
     for (int j = blockCount - 1; j >= 0; --j) {
@@ -158,7 +150,7 @@ void linesolver::deduce()
         const linemask ends = (fromEnd & lineEnd) | ((fromEnd & notSolid) << 1);
         const linemask startsToEnd = fits[j] & (ends << len);
         canBeSolid |= coveredCells(startsFromStart[j] & startsToEnd, len);
-        fromEnd = spreadTowardsStart<wide>(startsToEnd, notSolidAbove);
+        fromEnd = spreadTowardsStart(startsToEnd, notSolidAbove);
         canBeBlank |= (fromStart[j] >> 1) & fromEnd & notSolid;
     }
     allSolid = fullMask & ~canBeBlank;
