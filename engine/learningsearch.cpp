@@ -74,6 +74,8 @@ void learningsearch::reset()
     explanations.assign(cells, {});
     explained.assign(cells, 0);
     knownSolid.assign(lineCount, 0);
+    lookCounts.reset(columnCount, rowCount);
+    probing = false;
     knownBlank.assign(lineCount, 0);
     trail.clear();
     trail.reserve(cells);
@@ -207,6 +209,8 @@ void learningsearch::assign(literal l, std::uint32_t reasonClause, std::int32_t 
     reasonSolid[cell] = solid;
     reasonBlank[cell] = blank;
     trail.push_back(l);
+    if (!probing)
+        lookCounts.change(cell);
     const std::uint64_t row = cell / columnCount;
     const std::uint64_t column = cell % columnCount;
     const std::uint64_t across[] = {column, columnCount + row};
@@ -227,6 +231,8 @@ void learningsearch::backtrack(std::uint32_t to)
     for (std::uint64_t at = trail.size(); at-- > keep;) {
         const std::uint32_t cell = trail[at] >> 1;
         savedPhase[cell] = char(values[cell]);
+        if (!probing)
+            lookCounts.change(cell);
         values[cell] = -1;
         explained[cell] = 0;
         const linemask rowBit = ~(linemask(1) << bitInLine(cell, columnCount + cell / columnCount));

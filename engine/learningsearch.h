@@ -4,6 +4,7 @@
 #include "cluetypes.h"
 #include "linesolver.h"
 #include "linesolvememo.h"
+#include "lookmemo.h"
 #include "reasonmemo.h"
 
 #include <cstdint>
@@ -20,7 +21,8 @@
 // the search backs up to where the clause settles a cell, and the clause
 // stays, so that the same mix of cells is not tried again. Guesses go to
 // the cell whose two values settle most, among those most involved in
-// recent contradictions, each with the value it last had (at first the
+// recent contradictions (a value whose lines have not changed since it was
+// last probed keeps its count), each with the value it last had (at first the
 // likelier one by its lines' arrangements); the search starts over now and
 // then, keeping its clauses, and drops the least useful of them once they
 // pass a bound.
@@ -147,6 +149,12 @@ private:
     static constexpr std::size_t lookCount = 100;
     lookoutcome lookAhead(literal &guess);
     std::vector<std::uint32_t> lookCells;
+    // The look ahead's probe counts, which it takes instead of probing a
+    // value again while that probe's lines stay as they were.
+    lookmemo lookCounts;
+    // While a probe of the look ahead runs: what it changes is undone, and
+    // leaves the counts holding.
+    bool probing = false;
     // Adds a clause of two literals or more, watching its first two, and
     // returns its start.
     std::uint32_t addClause(const std::vector<literal> &literals, std::uint32_t levels, bool learned);

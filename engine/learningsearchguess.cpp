@@ -24,15 +24,26 @@ learningsearch::lookoutcome learningsearch::lookAhead(literal &guess)
             continue;
         double settled[2] = {0, 0};
         for (std::uint32_t value = 0; value < 2 && values[cell] < 0; ++value) {
+            const literal probe = literal(2 * cell + value);
+            std::uint64_t kept = 0;
+            if (lookCounts.find(probe, kept)) {
+                settled[value] = double(kept);
+                continue;
+            }
             const std::uint64_t before = trail.size();
             levelStarts.push_back(std::uint32_t(before));
-            assign(literal(2 * cell + value), noClause, noLine, 0, 0);
+            probing = true;
+            assign(probe, noClause, noLine, 0, 0);
             contradiction found = propagate();
             if (!cancelled && !found.found()) {
                 settled[value] = double(trail.size() - before);
+                lookCounts.store(probe, trail.data() + before, trail.data() + trail.size());
                 backtrack(level() - 1);
+                probing = false;
                 continue;
             }
+            // What follows a contradiction changes the lines for good.
+            probing = false;
             // A value that contradicts teaches a clause; where that clause
             // settles a cell at this level the look goes on from there.
             if (cancelled || !settle(found)) {

@@ -1,5 +1,6 @@
 #include "arrangementcount.h"
 #include "completesolver.h"
+#include "lookmemo.h"
 #include "puzzlefixture.h"
 #include "reasonmemo.h"
 #include "solvedgrids.h"
@@ -68,6 +69,8 @@ private slots:
     void reasonMemoMatchesWholeKey_data();
     void reasonMemoMatchesWholeKey();
     void reasonMemoKeepsLatestWhileGrowing();
+    void lookMemoHoldsWhileItsLinesStay_data();
+    void lookMemoHoldsWhileItsLinesStay();
 };
 
 void tst_learningsearch::gridOfProbingCountedOnce_data()
@@ -265,6 +268,44 @@ void tst_learningsearch::reasonMemoKeepsLatestWhileGrowing()
         }
     }
     QVERIFY(hits > 0);
+}
+
+// A probe's count is taken again only while no line it settled a cell in
+// has changed; a change anywhere else leaves it holding. On a 5 x 4 grid
+// (cell = 5 x row + column) the probe of cell 7 solid (row 1, column 2)
+// settled cells 8 (row 1, column 3) and 17 (row 3, column 2).
+void tst_learningsearch::lookMemoHoldsWhileItsLinesStay_data()
+{
+    QTest::addColumn<int>("changedCell");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("the probed cell") << 7 << false;
+    QTest::newRow("in the probed cell's row") << 5 << false;
+    QTest::newRow("in a column a settled cell is in") << 3 << false;
+    QTest::newRow("in a row a settled cell is in") << 19 << false;
+    QTest::newRow("in no line it settled a cell in") << 10 << true;
+    QTest::newRow("nothing") << -1 << true;
+}
+
+void tst_learningsearch::lookMemoHoldsWhileItsLinesStay()
+{
+    QFETCH(int, changedCell);
+    QFETCH(bool, holds);
+    lookmemo memo;
+    memo.reset(5, 4);
+    const lookmemo::literal probe = 2 * 7 + 1;
+    const lookmemo::literal settled[] = {probe, 2 * 8, 2 * 17 + 1};
+    std::uint64_t count = 0;
+    QVERIFY(!memo.find(probe, count));
+    memo.store(probe, settled, settled + 3);
+    if (changedCell >= 0)
+        memo.change(std::uint32_t(changedCell));
+    QCOMPARE(memo.find(probe, count), holds);
+    if (holds)
+        QCOMPARE(count, std::uint64_t(3));
+    // The other value of the cell was never probed.
+    QVERIFY(!memo.find(probe ^ 1, count));
+    memo.reset(5, 4);
+    QVERIFY(!memo.find(probe, count));
 }
 
 QTEST_APPLESS_MAIN(tst_learningsearch)
