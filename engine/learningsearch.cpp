@@ -74,9 +74,9 @@ void learningsearch::reset()
     explanations.assign(cells, {});
     explained.assign(cells, 0);
     knownSolid.assign(lineCount, 0);
+    knownBlank.assign(lineCount, 0);
     lookCounts.reset(columnCount, rowCount);
     probing = false;
-    knownBlank.assign(lineCount, 0);
     trail.clear();
     trail.reserve(cells);
     levelStarts.clear();
@@ -194,7 +194,7 @@ bool learningsearch::settle(const contradiction &found)
     explainLine(std::uint64_t(found.line), found.solid, found.blank, 64, false, conflictBuffer);
     if (cancelled)
         return false;
-    return learn({conflictBuffer.data(), conflictBuffer.data() + conflictBuffer.size()});
+    return learn(rangeOf(conflictBuffer));
 }
 
 void learningsearch::assign(literal l, std::uint32_t reasonClause, std::int32_t reasonLine, linemask solid,

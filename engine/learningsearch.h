@@ -79,6 +79,10 @@ private:
         const literal *begin() const { return first; }
         const literal *end() const { return last; }
     };
+    static literalrange rangeOf(const std::vector<literal> &literals)
+    {
+        return {literals.data(), literals.data() + literals.size()};
+    }
     struct watcher
     {
         // The clause's start in clauseWords.

@@ -95,8 +95,7 @@ learningsearch::literalrange learningsearch::reasonOf(std::uint32_t cell)
 {
     if (reasonClauses[cell] != noClause)
         return clauseRange(reasonClauses[cell]);
-    const std::vector<literal> &why = explainCell(cell);
-    return {why.data(), why.data() + why.size()};
+    return rangeOf(explainCell(cell));
 }
 
 bool learningsearch::learn(literalrange conflicting)
