@@ -241,7 +241,7 @@ POPCOUNT_CLONES bool completesolver::solveLine(std::uint64_t i)
     const std::uint64_t length = lengthOfLine(i);
     lineknowledge &line = known[i];
     // Probes repeat line states; line logic outside them seldom does.
-    const bool remember = probing && lineSolves >= rememberAfter;
+    const bool remember = probing && rememberingLines;
     linesolvememo::result solved;
     if (const linesolvememo::result *seen = remember ? lineResults.find(i, line.solid, line.blank) : nullptr) {
         solved = *seen;
@@ -290,7 +290,7 @@ bool completesolver::propagate()
         queueHead = (queueHead + 1) % queue.size();
         --queueSize;
         queued[i] = 0;
-        if (probing && lineSolves >= rememberAfter && queueSize > 0) {
+        if (probing && rememberingLines && queueSize > 0) {
             // The next line's entry arrives while this one is solved.
             const std::uint64_t next = queue[queueHead];
             lineResults.prefetch(next, known[next].solid, known[next].blank);

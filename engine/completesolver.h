@@ -241,10 +241,12 @@ private:
     std::uint64_t queueSize = 0;
     linesolver lines;
     // What the line solver made of lines, by the cells known in them,
-    // used from this many line solver runs on: a puzzle done sooner does
-    // not repay the table.
+    // used by the probes that start after this many line solver runs: a
+    // puzzle done sooner does not repay the table, nor even emptying it.
     linesolvememo lineResults;
     static constexpr std::uint64_t rememberAfter = 4096;
+    // Whether lineResults was emptied for this puzzle and probes use it.
+    bool rememberingLines = false;
     std::uint64_t learningFrom = learningStart;
     std::function<bool()> cancelCheck;
     std::uint64_t cancelInterval = defaultCancelInterval;

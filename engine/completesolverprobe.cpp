@@ -43,6 +43,10 @@ bool completesolver::tryValue(std::uint64_t row, linemask bit, bool solid, probe
 {
     if (memoHolds(memo))
         return true;
+    if (!rememberingLines && lineSolves >= rememberAfter) {
+        lineResults.reset(known.size());
+        rememberingLines = true;
+    }
     ++probeNumber;
     probeUndo.clear();
     probing = true;
@@ -68,14 +72,12 @@ bool completesolver::tryValue(std::uint64_t row, linemask bit, bool solid, probe
 completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_t since)
 {
     // Line logic alone finishes most puzzles: they need neither probes nor
-    // the memos and table made for them.
+    // the memos made for them.
     if (allKnown())
         return probeoutcome::complete;
     const linemask fullRow = lowBits(columnCount);
-    if (memos.empty()) {
+    if (memos.empty())
         memos.assign(2 * rowCount * columnCount, probememo());
-        lineResults.reset(known.size());
-    }
     for (;; everywhere = false) {
         const std::uint64_t passStart = clock;
         linemask changedColumns = 0;
