@@ -48,6 +48,13 @@ void completesolver::setCancelCheck(std::function<bool()> check, std::uint64_t i
     cancelInterval = interval == 0 ? 1 : interval;
 }
 
+void completesolver::pollCancel()
+{
+    nextPoll += cancelInterval;
+    if (cancelCheck())
+        cancelled = true;
+}
+
 bool completesolver::tablesDescribePuzzle() const
 {
     if (columnCount < 1 || columnCount > 63 || rowCount < 1 || rowCount > 63)
@@ -93,6 +100,7 @@ solveoutcome completesolver::solve()
     savedInProbe.assign(lineCount, 0);
     // Memos are made when line logic alone leaves cells unknown.
     memos.clear();
+    nextPoll = cancelCheck ? cancelInterval : ~std::uint64_t(0);
     // A search with each kind of guess runs in turn for a budget of line
     // solver runs, then pauses, until one of them ends. The most telling
     // guesses suit most puzzles, so their budget doubles every round; the
@@ -140,9 +148,8 @@ solveoutcome completesolver::searchWithLearning()
         }
     }
     learningsearch learning(columnCount, rowCount, columnClueLists, rowClueLists, [this] {
-        ++lineSolves;
-        if (cancelCheck && lineSolves % cancelInterval == 0 && cancelCheck())
-            cancelled = true;
+        if (++lineSolves == nextPoll)
+            pollCancel();
         return cancelled;
     });
     const learningsearch::end end = learning.run(solid, blank, firstGrid, secondGrid);
@@ -296,8 +303,8 @@ bool completesolver::propagate()
             lineResults.prefetch(next, known[next].solid, known[next].blank);
         }
         const bool fits = solveLine(i);
-        if (cancelCheck && lineSolves % cancelInterval == 0 && cancelCheck())
-            cancelled = true;
+        if (lineSolves == nextPoll)
+            pollCancel();
         if (!fits || cancelled) {
             clearQueue();
             return false;

@@ -112,6 +112,9 @@ private:
         std::uint64_t arrangements = 0;
     };
 
+    // Calls the cancel check, due after the latest line solver run, and
+    // sets cancelled once it says stop.
+    void pollCancel();
     bool tablesDescribePuzzle() const;
     const cluelist &cluesOfLine(std::uint64_t i) const;
     std::uint64_t lengthOfLine(std::uint64_t i) const;
@@ -250,6 +253,9 @@ private:
     std::uint64_t learningFrom = learningStart;
     std::function<bool()> cancelCheck;
     std::uint64_t cancelInterval = defaultCancelInterval;
+    // The line solver run after which the check is called next: a compare
+    // per run costs less than a division, and no run calls an empty check.
+    std::uint64_t nextPoll = 0;
     bool cancelled = false;
     std::vector<linemask> firstGrid;
     std::vector<linemask> secondGrid;
