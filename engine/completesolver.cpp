@@ -162,6 +162,15 @@ solveoutcome completesolver::searchWithLearning()
     return firstGrid.empty() ? solveoutcome::none : secondGrid.empty() ? solveoutcome::one : solveoutcome::several;
 }
 
+void completesolver::restore(const std::vector<lineknowledge> &earlier)
+{
+    for (std::uint64_t i = 0; i < known.size(); ++i) {
+        if (!(known[i] == earlier[i]))
+            change(i);
+    }
+    known = earlier;
+}
+
 void completesolver::resume(searchstate &state)
 {
     restore(state.known);
@@ -231,13 +240,37 @@ completesolver::searchend completesolver::search(guesskind kind, std::uint64_t b
     }
 }
 
-// Defined here, beside its callers, so that it can be inlined.
-void completesolver::keep(std::uint64_t i)
+// The bookkeeping of every line solver run and of every cell it settles,
+// defined inline beside its callers here: a call apiece cost more than the
+// work.
+inline void completesolver::touch(std::uint64_t i)
+{
+    if (probing)
+        (i < columnCount ? touchedColumns : touchedRows) |= linemask(1) << (i < columnCount ? i : i - columnCount);
+}
+
+inline void completesolver::change(std::uint64_t i)
+{
+    // What a probe changes is undone when the probe ends.
+    if (!probing)
+        changedAt[i] = ++clock;
+}
+
+inline void completesolver::keep(std::uint64_t i)
 {
     if (!probing || savedInProbe[i] == probeNumber)
         return;
     savedInProbe[i] = probeNumber;
     probeUndo.push_back({i, known[i]});
+}
+
+inline void completesolver::enqueue(std::uint64_t i)
+{
+    if (queued[i])
+        return;
+    queued[i] = 1;
+    queue[(queueHead + queueSize) % queue.size()] = i;
+    ++queueSize;
 }
 
 // Defined before its caller: a function cloned per processor must be
@@ -327,15 +360,6 @@ void completesolver::setCell(std::uint64_t row, linemask bit, bool solid)
     change(column);
     enqueue(columnCount + row);
     enqueue(column);
-}
-
-void completesolver::enqueue(std::uint64_t i)
-{
-    if (queued[i])
-        return;
-    queued[i] = 1;
-    queue[(queueHead + queueSize) % queue.size()] = i;
-    ++queueSize;
 }
 
 void completesolver::clearQueue()

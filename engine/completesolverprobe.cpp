@@ -1,28 +1,7 @@
 // The probing half of the complete solver: trying both values of unknown
-// cells, and the memos and change clock that spare probes already made.
+// cells, and the memos that, read against the change clock, spare probes
+// already made.
 #include "completesolver.h"
-
-void completesolver::touch(std::uint64_t i)
-{
-    if (probing)
-        (i < columnCount ? touchedColumns : touchedRows) |= linemask(1) << (i < columnCount ? i : i - columnCount);
-}
-
-void completesolver::change(std::uint64_t i)
-{
-    // What a probe changes is undone when the probe ends.
-    if (!probing)
-        changedAt[i] = ++clock;
-}
-
-void completesolver::restore(const std::vector<lineknowledge> &earlier)
-{
-    for (std::uint64_t i = 0; i < known.size(); ++i) {
-        if (!(known[i] == earlier[i]))
-            change(i);
-    }
-    known = earlier;
-}
 
 bool completesolver::memoHolds(const probememo &memo) const
 {
