@@ -269,7 +269,10 @@ inline void completesolver::enqueue(std::uint64_t i)
     if (queued[i])
         return;
     queued[i] = 1;
-    queue[(queueHead + queueSize) % queue.size()] = i;
+    // The ring holds each line once, so its tail is less than a lap ahead:
+    // a subtraction wraps it without a division.
+    const std::uint64_t tail = queueHead + queueSize;
+    queue[tail < queue.size() ? tail : tail - queue.size()] = i;
     ++queueSize;
 }
 
@@ -327,7 +330,7 @@ bool completesolver::propagate()
 {
     while (queueSize > 0) {
         const std::uint64_t i = queue[queueHead];
-        queueHead = (queueHead + 1) % queue.size();
+        queueHead = queueHead + 1 == queue.size() ? 0 : queueHead + 1;
         --queueSize;
         queued[i] = 0;
         if (probing && rememberingLines && queueSize > 0) {
