@@ -94,23 +94,24 @@ solveoutcome completesolver::solve()
     known.assign(lineCount, lineknowledge());
     queue.assign(lineCount, 0);
     queued.assign(lineCount, 0);
-    // Knowledge no line can have, so that every line is counted first time.
-    counts.assign(lineCount, linecount{{~linemask(0), ~linemask(0)}, 0});
     changedAt.assign(lineCount, 0);
-    savedInProbe.assign(lineCount, 0);
-    // Memos are made when line logic alone leaves cells unknown.
+    // What only probes and guesses use is made when line logic alone leaves
+    // cells unknown: most puzzles need none of it.
     memos.clear();
+    savedInProbe.clear();
+    counts.clear();
     nextPoll = cancelCheck ? cancelInterval : ~std::uint64_t(0);
     // A search with each kind of guess runs in turn for a budget of line
     // solver runs, then pauses, until one of them ends. The most telling
     // guesses suit most puzzles, so their budget doubles every round; the
     // other search gets a steady share, which is enough where it is the
     // better one and costs at most as much again where it is not.
-    for (searchstate &state : searches)
-        state.known.assign(lineCount, lineknowledge());
     std::uint64_t budgets[] = {searchSlice, searchSlice};
     for (guesskind kind = guesskind::mostTelling;; kind = guesskind(1 - int(kind))) {
         searchstate &state = searches[int(kind)];
+        // Each search starts from nothing known.
+        if (state.known.empty())
+            state.known.assign(lineCount, lineknowledge());
         resume(state);
         const searchend end = search(kind, std::min(lineSolves + budgets[int(kind)], learningFrom));
         pause(state);
@@ -385,6 +386,9 @@ completesolver::guess completesolver::mostTellingGuess() const
 
 completesolver::guess completesolver::mostConstrainedGuess()
 {
+    // Knowledge no line can have, so that every line is counted first time.
+    if (counts.empty())
+        counts.assign(known.size(), linecount{{~linemask(0), ~linemask(0)}, 0});
     std::uint64_t fewest = ~std::uint64_t(0);
     std::uint64_t bestLine = 0;
     for (std::uint64_t i = 0; i < known.size(); ++i) {

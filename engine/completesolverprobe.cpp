@@ -55,8 +55,10 @@ completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_
     if (allKnown())
         return probeoutcome::complete;
     const linemask fullRow = lowBits(columnCount);
-    if (memos.empty())
+    if (memos.empty()) {
         memos.assign(2 * rowCount * columnCount, probememo());
+        savedInProbe.assign(known.size(), 0);
+    }
     for (;; everywhere = false) {
         const std::uint64_t passStart = clock;
         linemask changedColumns = 0;
