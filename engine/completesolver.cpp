@@ -377,7 +377,7 @@ completesolver::guess completesolver::mostTellingGuess() const
 {
     guess next{bestRow, bestBit, true, false, clock};
     const std::uint64_t column = columnCount - 1 - static_cast<std::uint64_t>(__builtin_ctzll(bestBit));
-    const probememo *memo = &memos[2 * (bestRow * columnCount + column)];
+    const probememo *memo = &memos[memosOfCell[bestRow * columnCount + column]];
     // The value that settles more first: it leaves less to search before
     // it meets a solution or a contradiction.
     next.solidFirst = memo[1].learned >= memo[0].learned;

@@ -218,8 +218,14 @@ private:
     // Per line, the number of the latest probe that saved it in probeUndo.
     std::vector<std::uint64_t> savedInProbe;
     std::uint64_t probeNumber = 0;
-    // Two per cell, row by row: its blank value, then its solid one.
+    // Two per probed cell: its blank value, then its solid one. The first
+    // two are no cell's and never written: they stand for a cell not yet
+    // probed, with nothing to reuse.
     std::vector<probememo> memos;
+    // Per cell, row by row, where its two memos start in memos; 0 until it
+    // is first probed. Few cells are left to probe after line logic, and
+    // this map costs a fraction of filling a memo for every cell.
+    std::vector<std::uint32_t> memosOfCell;
     // Per line, the change clock at its latest change outside a probe.
     std::vector<std::uint64_t> changedAt;
     std::uint64_t clock = 0;

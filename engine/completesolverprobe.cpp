@@ -56,7 +56,11 @@ completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_
         return probeoutcome::complete;
     const linemask fullRow = lowBits(columnCount);
     if (memos.empty()) {
-        memos.assign(2 * rowCount * columnCount, probememo());
+        // Room for every cell, made at once rather than grown by copying;
+        // the memory is not touched until a cell is probed.
+        memos.reserve(2 + 2 * rowCount * columnCount);
+        memos.resize(2);
+        memosOfCell.assign(rowCount * columnCount, 0);
         savedInProbe.assign(known.size(), 0);
     }
     for (;; everywhere = false) {
@@ -76,13 +80,19 @@ completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_
                 if (((line.solid | line.blank) & cell) != 0)
                     continue;
                 const std::uint64_t column = columnCount - 1 - static_cast<std::uint64_t>(__builtin_ctzll(cell));
-                probememo *memo = &memos[2 * (r * columnCount + column)];
+                std::uint32_t &first = memosOfCell[r * columnCount + column];
                 if ((candidates & cell) == 0) {
                     // Left out of this pass, not out of the choice of guess.
+                    const probememo *memo = &memos[first];
                     if (memo[1].at != 0 && memo[0].at != 0)
                         scoreGuess(r, cell, memo);
                     continue;
                 }
+                if (first == 0) {
+                    first = static_cast<std::uint32_t>(memos.size());
+                    memos.resize(memos.size() + 2);
+                }
+                probememo *memo = &memos[first];
                 const bool solidFits = tryValue(r, cell, true, memo[1]);
                 // A cell that cannot be solid is blank: its line logic runs
                 // once, for good, and contradicts if blank does not fit
