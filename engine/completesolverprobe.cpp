@@ -62,6 +62,8 @@ completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_
         memos.resize(2);
         memosOfCell.assign(rowCount * columnCount, 0);
         savedInProbe.assign(known.size(), 0);
+        // A probe keeps each line at most once.
+        probeUndo.reserve(known.size());
     }
     for (;; everywhere = false) {
         const std::uint64_t passStart = clock;
