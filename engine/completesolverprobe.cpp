@@ -60,7 +60,9 @@ completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_
         // the memory is not touched until a cell is probed.
         memos.reserve(2 + 2 * rowCount * columnCount);
         memos.resize(2);
-        memosOfCell.assign(rowCount * columnCount, 0);
+        // A value-initialised vector is zeroed by memset; assign(n, 0)
+        // stored a word at a time.
+        memosOfCell = std::vector<std::uint32_t>(rowCount * columnCount);
         savedInProbe.assign(known.size(), 0);
         // A probe keeps each line at most once.
         probeUndo.reserve(known.size());
