@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -167,7 +168,13 @@ constexpr double setDeadlineMicros = 2e6;
 constexpr double publicDeadlineMicros = 20e6;
 // A puzzle solved faster than this is solved again, up to a few times, and
 // its fastest run kept, so that the worst puzzle is not a run the machine
-// preempted.
+// preempted. The first run's cancel check reads the thread's clock, for the
+// gaps between polls and the deadline: a system call per poll, about 0.4 us
+// here, which would charge a solver that polls often (the complete solver
+// every 256 line solver runs) for far more than the game's own check costs.
+// The runs after it poll a flag that is never set, as the game's Cancel
+// button sets one; they cannot reach the deadline, which the same solve
+// stayed far below the first time.
 constexpr double rerunBelowMicros = 200e3;
 constexpr int mostRuns = 5;
 
@@ -194,22 +201,29 @@ double threadMicros()
     return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
 }
 
+// Solves once; with watchPolls the cancel check measures the gaps between
+// polls and gives up at the deadline, else it reads a flag never set.
 template <typename Solver>
 solvetiming timeOnce(solverkind kind, std::uint64_t columns, std::uint64_t rows, const cluetable &columnClues,
-                     const cluetable &rowClues, double deadlineMicros)
+                     const cluetable &rowClues, double deadlineMicros, bool watchPolls)
 {
     const double begin = threadMicros();
     Solver solver(columns, rows, &columnClues, &rowClues);
     prepare(solver, kind);
     solvetiming timing;
     double lastPoll = begin;
-    solver.setCancelCheck([&timing, &lastPoll, begin, deadlineMicros] {
-        const double now = threadMicros();
-        timing.longestPollGapMicros = std::max(timing.longestPollGapMicros, now - lastPoll);
-        timing.pollGapsOverMilli += now - lastPoll > 1000 ? 1 : 0;
-        lastPoll = now;
-        return now - begin > deadlineMicros;
-    });
+    std::atomic<bool> cancelled{false};
+    if (watchPolls) {
+        solver.setCancelCheck([&timing, &lastPoll, begin, deadlineMicros] {
+            const double now = threadMicros();
+            timing.longestPollGapMicros = std::max(timing.longestPollGapMicros, now - lastPoll);
+            timing.pollGapsOverMilli += now - lastPoll > 1000 ? 1 : 0;
+            lastPoll = now;
+            return now - begin > deadlineMicros;
+        });
+    } else {
+        solver.setCancelCheck([&cancelled] { return cancelled.load(); });
+    }
     timing.outcome = solver.solve();
     timing.micros = threadMicros() - begin;
     timing.guesses = solver.guessCount();
@@ -221,12 +235,10 @@ solvetiming timeSolve(solverkind kind, std::uint64_t columns, std::uint64_t rows
                       const cluetable &rowClues, double deadlineMicros)
 {
     auto once = kind == solverkind::probingReference ? timeOnce<probingreferencesolver> : timeOnce<completesolver>;
-    solvetiming best = once(kind, columns, rows, columnClues, rowClues, deadlineMicros);
+    solvetiming best = once(kind, columns, rows, columnClues, rowClues, deadlineMicros, true);
     for (int run = 1; run < mostRuns && best.micros < rerunBelowMicros; ++run) {
-        const solvetiming again = once(kind, columns, rows, columnClues, rowClues, deadlineMicros);
+        const solvetiming again = once(kind, columns, rows, columnClues, rowClues, deadlineMicros, false);
         best.micros = std::min(best.micros, again.micros);
-        best.longestPollGapMicros = std::max(best.longestPollGapMicros, again.longestPollGapMicros);
-        best.pollGapsOverMilli += again.pollGapsOverMilli;
     }
     return best;
 }

@@ -48,6 +48,13 @@ void completesolver::setCancelCheck(std::function<bool()> check, std::uint64_t i
     cancelInterval = interval == 0 ? 1 : interval;
 }
 
+void completesolver::pollCancel()
+{
+    nextPoll += cancelInterval;
+    if (cancelCheck())
+        cancelled = true;
+}
+
 bool completesolver::tablesDescribePuzzle() const
 {
     if (columnCount < 1 || columnCount > 63 || rowCount < 1 || rowCount > 63)
@@ -87,22 +94,24 @@ solveoutcome completesolver::solve()
     known.assign(lineCount, lineknowledge());
     queue.assign(lineCount, 0);
     queued.assign(lineCount, 0);
-    // Knowledge no line can have, so that every line is counted first time.
-    counts.assign(lineCount, linecount{{~linemask(0), ~linemask(0)}, 0});
     changedAt.assign(lineCount, 0);
-    savedInProbe.assign(lineCount, 0);
-    // Memos are made when line logic alone leaves cells unknown.
+    // What only probes and guesses use is made when line logic alone leaves
+    // cells unknown: most puzzles need none of it.
     memos.clear();
+    savedInProbe.clear();
+    counts.clear();
+    nextPoll = cancelCheck ? cancelInterval : ~std::uint64_t(0);
     // A search with each kind of guess runs in turn for a budget of line
     // solver runs, then pauses, until one of them ends. The most telling
     // guesses suit most puzzles, so their budget doubles every round; the
     // other search gets a steady share, which is enough where it is the
     // better one and costs at most as much again where it is not.
-    for (searchstate &state : searches)
-        state.known.assign(lineCount, lineknowledge());
     std::uint64_t budgets[] = {searchSlice, searchSlice};
     for (guesskind kind = guesskind::mostTelling;; kind = guesskind(1 - int(kind))) {
         searchstate &state = searches[int(kind)];
+        // Each search starts from nothing known.
+        if (state.known.empty())
+            state.known.assign(lineCount, lineknowledge());
         resume(state);
         const searchend end = search(kind, std::min(lineSolves + budgets[int(kind)], learningFrom));
         pause(state);
@@ -140,9 +149,8 @@ solveoutcome completesolver::searchWithLearning()
         }
     }
     learningsearch learning(columnCount, rowCount, columnClueLists, rowClueLists, [this] {
-        ++lineSolves;
-        if (cancelCheck && lineSolves % cancelInterval == 0 && cancelCheck())
-            cancelled = true;
+        if (++lineSolves == nextPoll)
+            pollCancel();
         return cancelled;
     });
     const learningsearch::end end = learning.run(solid, blank, firstGrid, secondGrid);
@@ -153,6 +161,15 @@ solveoutcome completesolver::searchWithLearning()
         return solveoutcome::cancelled;
     }
     return firstGrid.empty() ? solveoutcome::none : secondGrid.empty() ? solveoutcome::one : solveoutcome::several;
+}
+
+void completesolver::restore(const std::vector<lineknowledge> &earlier)
+{
+    for (std::uint64_t i = 0; i < known.size(); ++i) {
+        if (!(known[i] == earlier[i]))
+            change(i);
+    }
+    known = earlier;
 }
 
 void completesolver::resume(searchstate &state)
@@ -224,13 +241,40 @@ completesolver::searchend completesolver::search(guesskind kind, std::uint64_t b
     }
 }
 
-// Defined here, beside its callers, so that it can be inlined.
-void completesolver::keep(std::uint64_t i)
+// The bookkeeping of every line solver run and of every cell it settles,
+// defined inline beside its callers here: a call apiece cost more than the
+// work.
+inline void completesolver::touch(std::uint64_t i)
+{
+    if (probing)
+        (i < columnCount ? touchedColumns : touchedRows) |= linemask(1) << (i < columnCount ? i : i - columnCount);
+}
+
+inline void completesolver::change(std::uint64_t i)
+{
+    // What a probe changes is undone when the probe ends.
+    if (!probing)
+        changedAt[i] = ++clock;
+}
+
+inline void completesolver::keep(std::uint64_t i)
 {
     if (!probing || savedInProbe[i] == probeNumber)
         return;
     savedInProbe[i] = probeNumber;
     probeUndo.push_back({i, known[i]});
+}
+
+inline void completesolver::enqueue(std::uint64_t i)
+{
+    if (queued[i])
+        return;
+    queued[i] = 1;
+    // The ring holds each line once, so its tail is less than a lap ahead:
+    // a subtraction wraps it without a division.
+    const std::uint64_t tail = queueHead + queueSize;
+    queue[tail < queue.size() ? tail : tail - queue.size()] = i;
+    ++queueSize;
 }
 
 // Defined before its caller: a function cloned per processor must be
@@ -241,7 +285,7 @@ POPCOUNT_CLONES bool completesolver::solveLine(std::uint64_t i)
     const std::uint64_t length = lengthOfLine(i);
     lineknowledge &line = known[i];
     // Probes repeat line states; line logic outside them seldom does.
-    const bool remember = probing && lineSolves >= rememberAfter;
+    const bool remember = probing && rememberingLines;
     linesolvememo::result solved;
     if (const linesolvememo::result *seen = remember ? lineResults.find(i, line.solid, line.blank) : nullptr) {
         solved = *seen;
@@ -287,17 +331,17 @@ bool completesolver::propagate()
 {
     while (queueSize > 0) {
         const std::uint64_t i = queue[queueHead];
-        queueHead = (queueHead + 1) % queue.size();
+        queueHead = queueHead + 1 == queue.size() ? 0 : queueHead + 1;
         --queueSize;
         queued[i] = 0;
-        if (probing && lineSolves >= rememberAfter && queueSize > 0) {
+        if (probing && rememberingLines && queueSize > 0) {
             // The next line's entry arrives while this one is solved.
             const std::uint64_t next = queue[queueHead];
             lineResults.prefetch(next, known[next].solid, known[next].blank);
         }
         const bool fits = solveLine(i);
-        if (cancelCheck && lineSolves % cancelInterval == 0 && cancelCheck())
-            cancelled = true;
+        if (lineSolves == nextPoll)
+            pollCancel();
         if (!fits || cancelled) {
             clearQueue();
             return false;
@@ -322,15 +366,6 @@ void completesolver::setCell(std::uint64_t row, linemask bit, bool solid)
     enqueue(column);
 }
 
-void completesolver::enqueue(std::uint64_t i)
-{
-    if (queued[i])
-        return;
-    queued[i] = 1;
-    queue[(queueHead + queueSize) % queue.size()] = i;
-    ++queueSize;
-}
-
 void completesolver::clearQueue()
 {
     queued.assign(queued.size(), 0);
@@ -342,7 +377,7 @@ completesolver::guess completesolver::mostTellingGuess() const
 {
     guess next{bestRow, bestBit, true, false, clock};
     const std::uint64_t column = columnCount - 1 - static_cast<std::uint64_t>(__builtin_ctzll(bestBit));
-    const probememo *memo = &memos[2 * (bestRow * columnCount + column)];
+    const probememo *memo = &memos[memosOfCell[bestRow * columnCount + column]];
     // The value that settles more first: it leaves less to search before
     // it meets a solution or a contradiction.
     next.solidFirst = memo[1].learned >= memo[0].learned;
@@ -351,6 +386,9 @@ completesolver::guess completesolver::mostTellingGuess() const
 
 completesolver::guess completesolver::mostConstrainedGuess()
 {
+    // Knowledge no line can have, so that every line is counted first time.
+    if (counts.empty())
+        counts.assign(known.size(), linecount{{~linemask(0), ~linemask(0)}, 0});
     std::uint64_t fewest = ~std::uint64_t(0);
     std::uint64_t bestLine = 0;
     for (std::uint64_t i = 0; i < known.size(); ++i) {

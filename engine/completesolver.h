@@ -112,6 +112,9 @@ private:
         std::uint64_t arrangements = 0;
     };
 
+    // Calls the cancel check, due after the latest line solver run, and
+    // sets cancelled once it says stop.
+    void pollCancel();
     bool tablesDescribePuzzle() const;
     const cluelist &cluesOfLine(std::uint64_t i) const;
     std::uint64_t lengthOfLine(std::uint64_t i) const;
@@ -215,8 +218,14 @@ private:
     // Per line, the number of the latest probe that saved it in probeUndo.
     std::vector<std::uint64_t> savedInProbe;
     std::uint64_t probeNumber = 0;
-    // Two per cell, row by row: its blank value, then its solid one.
+    // Two per probed cell: its blank value, then its solid one. The first
+    // two are no cell's and never written: they stand for a cell not yet
+    // probed, with nothing to reuse.
     std::vector<probememo> memos;
+    // Per cell, row by row, where its two memos start in memos; 0 until it
+    // is first probed. Few cells are left to probe after line logic, and
+    // this map costs a fraction of filling a memo for every cell.
+    std::vector<std::uint32_t> memosOfCell;
     // Per line, the change clock at its latest change outside a probe.
     std::vector<std::uint64_t> changedAt;
     std::uint64_t clock = 0;
@@ -241,13 +250,18 @@ private:
     std::uint64_t queueSize = 0;
     linesolver lines;
     // What the line solver made of lines, by the cells known in them,
-    // used from this many line solver runs on: a puzzle done sooner does
-    // not repay the table.
+    // used by the probes that start after this many line solver runs: a
+    // puzzle done sooner does not repay the table, nor even emptying it.
     linesolvememo lineResults;
     static constexpr std::uint64_t rememberAfter = 4096;
+    // Whether lineResults was emptied for this puzzle and probes use it.
+    bool rememberingLines = false;
     std::uint64_t learningFrom = learningStart;
     std::function<bool()> cancelCheck;
     std::uint64_t cancelInterval = defaultCancelInterval;
+    // The line solver run after which the check is called next: a compare
+    // per run costs less than a division, and no run calls an empty check.
+    std::uint64_t nextPoll = 0;
     bool cancelled = false;
     std::vector<linemask> firstGrid;
     std::vector<linemask> secondGrid;

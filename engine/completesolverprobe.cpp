@@ -1,28 +1,7 @@
 // The probing half of the complete solver: trying both values of unknown
-// cells, and the memos and change clock that spare probes already made.
+// cells, and the memos that, read against the change clock, spare probes
+// already made.
 #include "completesolver.h"
-
-void completesolver::touch(std::uint64_t i)
-{
-    if (probing)
-        (i < columnCount ? touchedColumns : touchedRows) |= linemask(1) << (i < columnCount ? i : i - columnCount);
-}
-
-void completesolver::change(std::uint64_t i)
-{
-    // What a probe changes is undone when the probe ends.
-    if (!probing)
-        changedAt[i] = ++clock;
-}
-
-void completesolver::restore(const std::vector<lineknowledge> &earlier)
-{
-    for (std::uint64_t i = 0; i < known.size(); ++i) {
-        if (!(known[i] == earlier[i]))
-            change(i);
-    }
-    known = earlier;
-}
 
 bool completesolver::memoHolds(const probememo &memo) const
 {
@@ -43,6 +22,10 @@ bool completesolver::tryValue(std::uint64_t row, linemask bit, bool solid, probe
 {
     if (memoHolds(memo))
         return true;
+    if (!rememberingLines && lineSolves >= rememberAfter) {
+        lineResults.reset(known.size());
+        rememberingLines = true;
+    }
     ++probeNumber;
     probeUndo.clear();
     probing = true;
@@ -68,13 +51,21 @@ bool completesolver::tryValue(std::uint64_t row, linemask bit, bool solid, probe
 completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_t since)
 {
     // Line logic alone finishes most puzzles: they need neither probes nor
-    // the memos and table made for them.
+    // the memos made for them.
     if (allKnown())
         return probeoutcome::complete;
     const linemask fullRow = lowBits(columnCount);
     if (memos.empty()) {
-        memos.assign(2 * rowCount * columnCount, probememo());
-        lineResults.reset(known.size());
+        // Room for every cell, made at once rather than grown by copying;
+        // the memory is not touched until a cell is probed.
+        memos.reserve(2 + 2 * rowCount * columnCount);
+        memos.resize(2);
+        // A value-initialised vector is zeroed by memset; assign(n, 0)
+        // stored a word at a time.
+        memosOfCell = std::vector<std::uint32_t>(rowCount * columnCount);
+        savedInProbe.assign(known.size(), 0);
+        // A probe keeps each line at most once.
+        probeUndo.reserve(known.size());
     }
     for (;; everywhere = false) {
         const std::uint64_t passStart = clock;
@@ -93,13 +84,19 @@ completesolver::probeoutcome completesolver::probe(bool everywhere, std::uint64_
                 if (((line.solid | line.blank) & cell) != 0)
                     continue;
                 const std::uint64_t column = columnCount - 1 - static_cast<std::uint64_t>(__builtin_ctzll(cell));
-                probememo *memo = &memos[2 * (r * columnCount + column)];
+                std::uint32_t &first = memosOfCell[r * columnCount + column];
                 if ((candidates & cell) == 0) {
                     // Left out of this pass, not out of the choice of guess.
+                    const probememo *memo = &memos[first];
                     if (memo[1].at != 0 && memo[0].at != 0)
                         scoreGuess(r, cell, memo);
                     continue;
                 }
+                if (first == 0) {
+                    first = static_cast<std::uint32_t>(memos.size());
+                    memos.resize(memos.size() + 2);
+                }
+                probememo *memo = &memos[first];
                 const bool solidFits = tryValue(r, cell, true, memo[1]);
                 // A cell that cannot be solid is blank: its line logic runs
                 // once, for good, and contradicts if blank does not fit
