@@ -67,16 +67,11 @@ if [ "$mode" = play ]; then
     exec ./build/app/tallyweft
 fi
 
-configure build -DTALLYWEFT_BUILD_BENCHMARKS=ON
-cmake --build build -j"$jobs"
-done_with "Qt 5 build"
-ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
-done_with "Qt 5 tests"
-
-# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# built with Qt 6, so that every test runs on both Qt versions (Qt 5 above):
-# any report fails the run, leaks included (only Qt's and the system's own are
-# suppressed). The soak plays fewer games here, as every step is slower.
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer,
+# built with Qt 6, and again in a normal build with Qt 5, so that every
+# test runs on both Qt versions: any report fails the run, leaks included
+# (only Qt's and the system's own are suppressed). The soak plays fewer
+# games here, as every step is slower.
 configure build-asan -DTALLYWEFT_QT_MAJOR=6 -DTALLYWEFT_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
 done_with "Qt 6 sanitizer build"
@@ -98,19 +93,56 @@ sanitized_ctest() {
 # and repetitive already, run once.
 repeated='^(board_|app_tst_|settings_)'
 repeats=12
-sanitized_ctest -E "$repeated"
-done_with "Qt 6 tests under the sanitizers"
-sanitized_ctest -R "$repeated" --repeat until-fail:$repeats
-done_with "widget suites repeated"
+sanitizer_tests() {
+    sanitized_ctest -E "$repeated"
+    done_with "Qt 6 tests under the sanitizers"
+    sanitized_ctest -R "$repeated" --repeat until-fail:$repeats
+    done_with "widget suites repeated"
+}
+
+# The sanitizer tests mostly wait, on the real clock and on virtual X
+# servers, and leave about three quarters of the processors idle: the Qt 5
+# build and then the fuzz build run beside them, and the fuzz build on
+# beside the Qt 5 tests, at the lowest priority, so that a test still gets
+# the processor whenever it asks. A build's output goes to setup.log in
+# its folder, shown when the tests are done with the console; a run that
+# fails waits for what still runs beside it, so that nothing outlives it.
+trap wait EXIT
+lowest_priority() {
+    log=$1
+    shift
+    mkdir -p "$(dirname "$log")"
+    if ! (renice -n 19 -p "$BASHPID" >/dev/null && "$@") >"$log" 2>&1; then
+        cat "$log"
+        echo "setup: failed; the output above is also in $log" >&2
+        return 1
+    fi
+}
+qt5_build() {
+    configure build -DTALLYWEFT_BUILD_BENCHMARKS=ON && cmake --build build -j"$jobs" && done_with "Qt 5 build"
+}
+fuzz_build() {
+    CC=clang CXX=clang++ configure build-fuzz -DTALLYWEFT_FUZZ=ON &&
+        cmake --build build-fuzz -j"$jobs" --target fuzz_linesolver fuzz_settings fuzz_nonfile fuzz_pbnxml \
+            fuzz_savedgame fuzz_records fuzz_completesolver &&
+        done_with "fuzz build"
+}
+sanitizer_tests &
+sanitizer_tests_job=$!
+lowest_priority build/setup.log qt5_build
+lowest_priority build-fuzz/setup.log fuzz_build &
+fuzz_build_job=$!
+wait "$sanitizer_tests_job"
+cat build/setup.log
+ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
+done_with "Qt 5 tests"
+wait "$fuzz_build_job"
+cat build-fuzz/setup.log
 
 # Fuzzing for a bounded time, in two waves of targets side by side. The settings target
 # writes a file per input, so its folder goes on a memory file system where
 # there is one. A failing input is left in build-fuzz/artifacts/; keep it in
 # tests/fuzz/regressions/<target>/ so that the normal tests replay it.
-CC=clang CXX=clang++ configure build-fuzz -DTALLYWEFT_FUZZ=ON
-cmake --build build-fuzz -j"$jobs" --target fuzz_linesolver fuzz_settings fuzz_nonfile fuzz_pbnxml fuzz_savedgame \
-    fuzz_records fuzz_completesolver
-done_with "fuzz build"
 fuzz_tmp=/tmp
 [ -d /dev/shm ] && [ -w /dev/shm ] && fuzz_tmp=/dev/shm
 fuzz() {
