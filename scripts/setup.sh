@@ -18,36 +18,54 @@ cd "$(dirname "$0")/.."
 # from the script's start).
 done_with() { echo "setup: $* after $SECONDS s"; }
 
-packages=(
-    build-essential cmake pkg-config
+common_packages=(build-essential cmake pkg-config)
+qt5_packages=(
     qtbase5-dev qtbase5-dev-tools fonts-dejavu-core
     qttools5-dev qttools5-dev-tools qttranslations5-l10n
 )
-if [ "$mode" = test ]; then
-    packages+=(
-        libbenchmark-dev libqt5x11extras5-dev
-        qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+if [ "$mode" = play ]; then
+    packages=("${common_packages[@]}" "${qt5_packages[@]}")
+    later_packages=()
+else
+    # The test run builds with Qt 6 first (see below), so the rest installs
+    # beside that build.
+    packages=("${common_packages[@]}" qt6-base-dev qt6-tools-dev qt6-l10n-tools)
+    later_packages=(
+        "${qt5_packages[@]}" libbenchmark-dev libqt5x11extras5-dev qt6-translations-l10n
         xvfb xauth xdotool x11-utils imagemagick
         desktop-file-utils appstream file shared-mime-info xdg-utils libfile-mimeinfo-perl
         clang libclang-rt-14-dev
     )
 fi
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    if [ "$(id -u)" -eq 0 ]; then
-        as_root=()
-    else
-        as_root=(sudo)
-    fi
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+missing() {
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || echo "$package"
+    done
+}
+mapfile -t missing_packages < <(missing "${packages[@]}")
+mapfile -t missing_later_packages < <(missing "${later_packages[@]}")
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+else
+    as_root=(sudo)
 fi
-
-done_with "packages in place"
+apt_install() {
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "$@"
+}
+# Updating the lists asks for sudo's password, if it must, before anything
+# installs beside a build.
+if [ ${#missing_packages[@]} -gt 0 ] || [ ${#missing_later_packages[@]} -gt 0 ]; then
+    "${as_root[@]}" apt-get update
+fi
+if [ ${#missing_packages[@]} -gt 0 ]; then
+    apt_install "${missing_packages[@]}"
+fi
+if [ "$mode" = play ]; then
+    done_with "packages in place"
+else
+    done_with "the sanitizer build's packages in place"
+fi
 
 jobs=$(nproc)
 # Every configure names every option (the arguments after the folder override
@@ -67,19 +85,45 @@ if [ "$mode" = play ]; then
     exec ./build/app/tallyweft
 fi
 
-configure build -DTALLYWEFT_BUILD_BENCHMARKS=ON
-cmake --build build -j"$jobs"
-done_with "Qt 5 build"
-ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
-done_with "Qt 5 tests"
+# Steps that run beside others keep their output in a log, shown at once
+# when they fail and otherwise when the console is free; a run that fails
+# waits for what still runs beside it, so that nothing outlives it.
+trap wait EXIT
+logged() {
+    log=$1
+    shift
+    mkdir -p "$(dirname "$log")"
+    if ! "$@" >"$log" 2>&1; then
+        cat "$log"
+        echo "setup: failed; the output above is also in $log" >&2
+        return 1
+    fi
+}
+# For a build beside tests: a test still gets a processor whenever it asks.
+lowest_priority() {
+    (renice -n 19 -p "$BASHPID" >/dev/null && "$@")
+}
 
-# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# built with Qt 6, so that every test runs on both Qt versions (Qt 5 above):
-# any report fails the run, leaks included (only Qt's and the system's own are
-# suppressed). The soak plays fewer games here, as every step is slower.
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer,
+# built with Qt 6, and again in a normal build with Qt 5, so that every
+# test runs on both Qt versions: any report fails the run, leaks included
+# (only Qt's and the system's own are suppressed). The soak plays fewer
+# games here, as every step is slower. The packages the sanitizer build
+# does not need install beside it (once it is configured, so that nothing
+# it looks for is half installed).
 configure build-asan -DTALLYWEFT_QT_MAJOR=6 -DTALLYWEFT_SANITIZE=ON
+later_packages() {
+    if [ ${#missing_later_packages[@]} -gt 0 ]; then
+        apt_install "${missing_later_packages[@]}" || return 1
+    fi
+    done_with "other packages in place"
+}
+logged build-asan/packages.log later_packages &
+later_packages_job=$!
 cmake --build build-asan -j"$jobs"
 done_with "Qt 6 sanitizer build"
+wait "$later_packages_job"
+cat build-asan/packages.log
 sanitized_ctest() {
     ASAN_OPTIONS=detect_leaks=1 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -98,19 +142,42 @@ sanitized_ctest() {
 # and repetitive already, run once.
 repeated='^(board_|app_tst_|settings_)'
 repeats=12
-sanitized_ctest -E "$repeated"
-done_with "Qt 6 tests under the sanitizers"
-sanitized_ctest -R "$repeated" --repeat until-fail:$repeats
-done_with "widget suites repeated"
+sanitizer_tests() {
+    sanitized_ctest -E "$repeated"
+    done_with "Qt 6 tests under the sanitizers"
+    sanitized_ctest -R "$repeated" --repeat until-fail:$repeats
+    done_with "widget suites repeated"
+}
+
+# The sanitizer tests mostly wait, on the real clock and on virtual X
+# servers, and leave about three quarters of the processors idle: the Qt 5
+# build and then the fuzz build run beside them, and the fuzz build on
+# beside the Qt 5 tests, each with its output in setup.log in its folder.
+qt5_build() {
+    configure build -DTALLYWEFT_BUILD_BENCHMARKS=ON && cmake --build build -j"$jobs" && done_with "Qt 5 build"
+}
+fuzz_build() {
+    CC=clang CXX=clang++ configure build-fuzz -DTALLYWEFT_FUZZ=ON &&
+        cmake --build build-fuzz -j"$jobs" --target fuzz_linesolver fuzz_settings fuzz_nonfile fuzz_pbnxml \
+            fuzz_savedgame fuzz_records fuzz_completesolver &&
+        done_with "fuzz build"
+}
+sanitizer_tests &
+sanitizer_tests_job=$!
+logged build/setup.log lowest_priority qt5_build
+logged build-fuzz/setup.log lowest_priority fuzz_build &
+fuzz_build_job=$!
+wait "$sanitizer_tests_job"
+cat build/setup.log
+ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
+done_with "Qt 5 tests"
+wait "$fuzz_build_job"
+cat build-fuzz/setup.log
 
 # Fuzzing for a bounded time, in two waves of targets side by side. The settings target
 # writes a file per input, so its folder goes on a memory file system where
 # there is one. A failing input is left in build-fuzz/artifacts/; keep it in
 # tests/fuzz/regressions/<target>/ so that the normal tests replay it.
-CC=clang CXX=clang++ configure build-fuzz -DTALLYWEFT_FUZZ=ON
-cmake --build build-fuzz -j"$jobs" --target fuzz_linesolver fuzz_settings fuzz_nonfile fuzz_pbnxml fuzz_savedgame \
-    fuzz_records fuzz_completesolver
-done_with "fuzz build"
 fuzz_tmp=/tmp
 [ -d /dev/shm ] && [ -w /dev/shm ] && fuzz_tmp=/dev/shm
 fuzz() {
