@@ -3,19 +3,11 @@
 // already made.
 #include "completesolver.h"
 
+#include "linestate.h"
+
 bool completesolver::memoHolds(const probememo &memo) const
 {
-    if (memo.at == 0)
-        return false;
-    for (linemask lines = memo.columns; lines; lines &= lines - 1) {
-        if (changedAt[static_cast<std::uint64_t>(__builtin_ctzll(lines))] > memo.at)
-            return false;
-    }
-    for (linemask lines = memo.rows; lines; lines &= lines - 1) {
-        if (changedAt[columnCount + static_cast<std::uint64_t>(__builtin_ctzll(lines))] > memo.at)
-            return false;
-    }
-    return true;
+    return memo.at != 0 && linesUnchangedSince(changedAt, columnCount, memo.columns, memo.rows, memo.at);
 }
 
 bool completesolver::tryValue(std::uint64_t row, linemask bit, bool solid, probememo &memo)

@@ -1,5 +1,7 @@
 #include "linesolvememo.h"
 
+#include "linestate.h"
+
 namespace {
 
 // The entry of known cells in a part of 2^bits entries.
@@ -7,11 +9,7 @@ std::size_t slotOf(unsigned bits, linemask knownSolid, linemask knownBlank)
 {
     if (bits == 0)
         return 0;
-    // Multiplicative hashing of both words; the high bits mix all of them.
-    std::uint64_t h = (knownSolid * 0x9e3779b97f4a7c15u) ^ (knownBlank * 0xc2b2ae3d27d4eb4fu);
-    h ^= h >> 29;
-    h *= 0xbf58476d1ce4e5b9u;
-    return std::size_t(h >> (64 - bits));
+    return std::size_t(lineStateHash(knownSolid, knownBlank) >> (64 - bits));
 }
 
 } // namespace

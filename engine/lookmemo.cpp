@@ -1,5 +1,7 @@
 #include "lookmemo.h"
 
+#include "linestate.h"
+
 void lookmemo::reset(std::uint64_t columns, std::uint64_t rows)
 {
     columnCount = columns;
@@ -18,16 +20,8 @@ void lookmemo::change(std::uint32_t cell)
 bool lookmemo::find(literal l, std::uint64_t &settled) const
 {
     const count &kept = counts[l];
-    if (kept.at == 0)
+    if (kept.at == 0 || !linesUnchangedSince(changedAt, columnCount, kept.columns, kept.rows, kept.at))
         return false;
-    for (linemask columns = kept.columns; columns; columns &= columns - 1) {
-        if (changedAt[std::uint64_t(__builtin_ctzll(columns))] > kept.at)
-            return false;
-    }
-    for (linemask rows = kept.rows; rows; rows &= rows - 1) {
-        if (changedAt[columnCount + std::uint64_t(__builtin_ctzll(rows))] > kept.at)
-            return false;
-    }
     settled = kept.settled;
     return true;
 }

@@ -1,5 +1,7 @@
 #include "reasonmemo.h"
 
+#include "linestate.h"
+
 void reasonmemo::reset()
 {
     bits = firstBits;
@@ -15,11 +17,8 @@ std::uint64_t reasonmemo::tagOf(const key &k)
 
 std::size_t reasonmemo::slotOf(const key &k, std::uint64_t tag) const
 {
-    std::uint64_t h = (k.solid * 0x9e3779b97f4a7c15u) ^ (k.blank * 0xc2b2ae3d27d4eb4fu) ^ (tag * 0x94d049bb133111ebu)
-                      ^ k.root;
-    h ^= h >> 29;
-    h *= 0xbf58476d1ce4e5b9u;
-    return std::size_t(h >> (64 - bits));
+    // The line, cell and value, and the root cells, stir the known cells.
+    return std::size_t(lineStateHash(k.solid ^ (tag * 0x94d049bb133111ebu), k.blank ^ (k.root << 1)) >> (64 - bits));
 }
 
 bool reasonmemo::find(const key &k, linemask &kept) const
