@@ -192,10 +192,12 @@ private:
     std::function<bool()> lineRun;
     bool cancelled = false;
     linesolver lines;
-    // Line results by line state: a quarter of the probing searches' table,
-    // as a larger one hardly adds hits here and costs fresh memory.
-    static constexpr unsigned learnedResultBits = 14;
-    linesolvememo lineResults{learnedResultBits};
+    // Line results by line state, as large as the probing searches' table:
+    // the look ahead's probes meet so many states that a quarter of it
+    // missed often enough to cost the hardest grids 6-7% more time. Each
+    // line's part grows as its results come, so a short search pays little
+    // fresh memory.
+    linesolvememo lineResults;
     reasonmemo reasons;
 
     // Per cell: -1 unknown, 0 blank, 1 solid.
