@@ -194,7 +194,7 @@ private:
     linesolver lines;
     // Line results by line state, as large as the probing searches' table:
     // the look ahead's probes meet so many states that a quarter of it
-    // missed often enough to cost the hardest grids 6-7% more time. Each
+    // missed often enough to cost the hardest grids 4-5% more time. Each
     // line's part grows as its results come, so a short search pays little
     // fresh memory.
     linesolvememo lineResults;
