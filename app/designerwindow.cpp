@@ -172,8 +172,10 @@ nonfile designerWindow::design() const
 
 writeOutcome designerWindow::saveDesignAt(const QString &path) const
 {
-    const std::string bytes = writeNonFile(design());
-    return settingsFile(path).replace(QByteArray(bytes.data(), int(bytes.size())));
+    const std::optional<std::string> bytes = writeReadableNonFile(design());
+    if (!bytes)
+        return {false, errortext::puzzleTextTooLong()};
+    return settingsFile(path).replace(QByteArray(bytes->data(), int(bytes->size())));
 }
 
 void designerWindow::saveDesign()

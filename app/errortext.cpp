@@ -145,6 +145,11 @@ QString puzzleFileNotSaved(const QString &path, const QString &reason)
     return errortext::tr("The puzzle could not be saved to %1 (%2).").arg(shown(path), reason);
 }
 
+QString puzzleTextTooLong()
+{
+    return errortext::tr("its title, author or other text is too long for a clue file");
+}
+
 QString recordsNotSaved(const QString &path, const QString &reason)
 {
     return errortext::tr("This game is not in your records: %1 cannot be written (%2).").arg(shown(path), reason);

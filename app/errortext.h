@@ -24,6 +24,8 @@ QString playedElsewhere();
 QString gameNotSaved(const QString &path, const QString &reason);
 QString settingsNotSaved(const QString &path, const QString &reason);
 QString puzzleFileNotSaved(const QString &path, const QString &reason);
+// The reason a puzzle file is not written: the file would not open again.
+QString puzzleTextTooLong();
 // The line below the board when a solved game could not be counted.
 QString recordsNotSaved(const QString &path, const QString &reason);
 

@@ -308,8 +308,10 @@ writeOutcome gameSession::savePuzzleFile(const QString &filePath) const
     nonfile file = opened;
     file.columnClues = current.columnClues;
     file.rowClues = current.rowClues;
-    const std::string bytes = writeNonFile(file);
-    return settingsFile(filePath).replace(QByteArray(bytes.data(), int(bytes.size())));
+    const std::optional<std::string> bytes = writeReadableNonFile(file);
+    if (!bytes)
+        return {false, errortext::puzzleTextTooLong()};
+    return settingsFile(filePath).replace(QByteArray(bytes->data(), int(bytes->size())));
 }
 
 std::vector<gameStore::keptGame> gameSession::unfinishedGames() const

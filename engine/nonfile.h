@@ -4,6 +4,7 @@
 #include "cluetypes.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -142,5 +143,11 @@ std::string writeNonFile(const cluetable &columnClues, const cluetable &rowClues
 // rows, columns, goal and color; values hold no line end; the goal, when
 // there is one, has a row per row clue.
 std::string writeNonFile(const nonfile &file);
+// writeNonFile(file), or nothing when readNonFile() would not give file
+// back from it. The reader's limits hold for what it reads, and a value
+// that passes them can outgrow them once written: it is quoted, and each
+// '&', '"' and line end in it becomes a reference. Saving must not leave a
+// file the game cannot open.
+std::optional<std::string> writeReadableNonFile(const nonfile &file);
 
 #endif

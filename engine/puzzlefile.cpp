@@ -66,3 +66,13 @@ std::string writeNonFile(const nonfile &file)
     }
     return text;
 }
+
+std::optional<std::string> writeReadableNonFile(const nonfile &file)
+{
+    std::string text = writeNonFile(file);
+    const nonfile again = readNonFile(text);
+    if (again.error.kind != nonerrorkind::none || again.columnClues != file.columnClues
+        || again.rowClues != file.rowClues || again.goal != file.goal || again.properties != file.properties)
+        return std::nullopt;
+    return text;
+}

@@ -458,6 +458,10 @@
         <source>This game is not in your records: %1 cannot be written (%2).</source>
         <translation>Dieses Spiel steht nicht in Ihrer Statistik: %1 kann nicht geschrieben werden (%2).</translation>
     </message>
+    <message>
+        <source>its title, author or other text is too long for a clue file</source>
+        <translation>sein Titel, Autor oder anderer Text ist zu lang für eine Vorgabedatei</translation>
+    </message>
 </context>
 <context>
     <name>gameSession</name>

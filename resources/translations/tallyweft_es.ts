@@ -458,6 +458,10 @@
         <source>This game is not in your records: %1 cannot be written (%2).</source>
         <translation>Esta partida no está en tus estadísticas: no se puede escribir %1 (%2).</translation>
     </message>
+    <message>
+        <source>its title, author or other text is too long for a clue file</source>
+        <translation>su título, autor u otro texto es demasiado largo para un archivo de series</translation>
+    </message>
 </context>
 <context>
     <name>gameSession</name>

@@ -458,6 +458,10 @@
         <source>This game is not in your records: %1 cannot be written (%2).</source>
         <translation>Cette partie n’est pas dans vos statistiques : %1 ne peut pas être écrit (%2).</translation>
     </message>
+    <message>
+        <source>its title, author or other text is too long for a clue file</source>
+        <translation>son titre, son auteur ou un autre texte est trop long pour un fichier d’indications</translation>
+    </message>
 </context>
 <context>
     <name>gameSession</name>

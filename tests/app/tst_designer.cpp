@@ -1,6 +1,7 @@
 #include "designdialogs.h"
 #include "designerwindow.h"
 #include "designjudge.h"
+#include "errortext.h"
 #include "modalwatch.h"
 #include "nonobutton.h"
 #include "nonogame.h"
@@ -217,6 +218,18 @@ void tst_designer::savedDesignReadsBack()
     const writeOutcome refused = window.saveDesignAt(folder.filePath(QStringLiteral("taken.non")));
     QVERIFY(!refused);
     QVERIFY(!refused.reason.isEmpty());
+
+    // A title a line edit takes but a clue file's line cannot hold: the
+    // file saved before stays as it was, and the reason says why.
+    QVERIFY(saved.seek(0));
+    const QByteArray before = saved.readAll();
+    window.setCredits({QString(9000, QLatin1Char('&')), QString(), QString()});
+    const writeOutcome tooLong = window.saveDesignAt(path);
+    QVERIFY(!tooLong);
+    QCOMPARE(tooLong.reason, errortext::puzzleTextTooLong());
+    QFile again(path);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll(), before);
 }
 
 void tst_designer::dialogsGiveWhatWasEntered()

@@ -1,3 +1,4 @@
+#include "errortext.h"
 #include "failingwrites.h"
 #include "gamesession.h"
 #include "nonfile.h"
@@ -56,6 +57,7 @@ private slots:
     void codeAmidWhiteSpace();
     void filePuzzleContinuesWithItsCredits_data();
     void filePuzzleContinuesWithItsCredits();
+    void puzzleFileThatWouldNotOpenIsNotSaved();
 
 private:
     static QStringList keptFiles();
@@ -399,4 +401,30 @@ void tst_gamesession::filePuzzleContinuesWithItsCredits()
 }
 
 QTEST_MAIN(tst_gamesession)
+
+// A title the reader takes outgrows a line once its '&'s are written as
+// references: saving it would leave a puzzle file the game cannot open, so
+// the file already there stays as it was and the reason is given.
+void tst_gamesession::puzzleFileThatWouldNotOpenIsNotSaved()
+{
+    QTemporaryDir folder;
+    const QString puzzlePath = folder.filePath(QStringLiteral("puzzle.non"));
+    const QByteArray file
+        = "title \"" + QByteArray(3000, '&') + "\"\nwidth 2\nheight 2\n\nrows\n1\n1\n\ncolumns\n2\n0\n";
+    const QString targetPath = folder.filePath(QStringLiteral("kept.non"));
+    const QByteArray kept("width 1\nheight 1\n\nrows\n1\n\ncolumns\n1\n");
+    for (const auto &[path, bytes] : {std::pair{puzzlePath, file}, std::pair{targetPath, kept}}) {
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        QCOMPARE(written.write(bytes), qint64(bytes.size()));
+    }
+    copyOfTheGame game;
+    const gameSession::outcome opened = game.session.openFile(puzzlePath);
+    QVERIFY2(opened.started(), qPrintable(opened.message));
+    const writeOutcome saved = game.session.savePuzzleFile(targetPath);
+    QVERIFY(!saved);
+    QCOMPARE(saved.reason, errortext::puzzleTextTooLong());
+    QCOMPARE(contentsOf(targetPath), kept);
+}
+
 #include "tst_gamesession.moc"

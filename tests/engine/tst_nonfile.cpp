@@ -146,6 +146,8 @@ private slots:
     void publicPuzzles();
     void writesTheFormat();
     void writesPropertiesAndGoal();
+    void refusesWhatWouldNotReadBack_data();
+    void refusesWhatWouldNotReadBack();
     void roundTripsGeneratedPuzzles();
     void roundTripsExtremeShapes_data();
     void roundTripsExtremeShapes();
@@ -583,6 +585,47 @@ void tst_nonfile::writesPropertiesAndGoal()
     QCOMPARE(read.properties, file.properties);
     QCOMPARE(read.goal, file.goal);
     QCOMPARE(writeNonFile(read), text);
+}
+
+// A file the reader takes whole can hold a value that, written again,
+// outgrows the reader's limits: such a file is not written at all.
+void tst_nonfile::refusesWhatWouldNotReadBack_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("written");
+
+    const std::string puzzle = "width 2\nheight 1\nrows\n1\ncolumns\n1\n0\n";
+    // "title " and two quotes around the value.
+    const std::size_t room = nonMaximumLineBytes - 8;
+    QTest::newRow("longest value written")
+        << QByteArray::fromStdString("title " + std::string(room, 'a') + "\n" + puzzle) << true;
+    QTest::newRow("unquoted value a byte too long")
+        << QByteArray::fromStdString("title " + std::string(room + 1, 'a') + "\n" + puzzle) << false;
+    QTest::newRow("ampersands written as references")
+        << QByteArray::fromStdString("title \"" + std::string(room / 4, '&') + "\"\n" + puzzle) << false;
+    QTest::newRow("quotes written as references")
+        << QByteArray::fromStdString("title \"" + std::string(room / 4, '"') + "\"\n" + puzzle) << false;
+    // Every line within the limit, the whole file past it.
+    std::string manyLines;
+    while (manyLines.size() + puzzle.size() < nonMaximumBytes - 4096)
+        manyLines += "note \"" + std::string(1000, '&') + "\"\n";
+    QTest::newRow("file grows past its limit") << QByteArray::fromStdString(manyLines + puzzle) << false;
+}
+
+void tst_nonfile::refusesWhatWouldNotReadBack()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, written);
+    const nonfile read = readNonFile(file.toStdString());
+    QCOMPARE(read.error.kind, nonerrorkind::none);
+    const std::optional<std::string> text = writeReadableNonFile(read);
+    QCOMPARE(text.has_value(), written);
+    if (written) {
+        QCOMPARE(*text, writeNonFile(read));
+        QCOMPARE(readNonFile(*text).properties, read.properties);
+    } else {
+        QVERIFY(readNonFile(writeNonFile(read)).error.kind != nonerrorkind::none);
+    }
 }
 
 // What is written reads back to the same clues, and writing those gives

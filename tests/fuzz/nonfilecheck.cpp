@@ -72,6 +72,20 @@ std::string brokenPropertyRule(const nonfile &read)
     return std::string();
 }
 
+// Whether a reader's limit refuses text: its size, or one line's length.
+bool pastReaderLimits(std::string_view text)
+{
+    if (text.size() > nonMaximumBytes)
+        return true;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (end - start > nonMaximumLineBytes)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 std::string checkRead(std::string_view bytes, const nonfile &read)
 {
     if (read.error.kind != nonerrorkind::none) {
@@ -102,7 +116,14 @@ std::string checkRead(std::string_view bytes, const nonfile &read)
     if (!broken.empty())
         return broken;
 
-    const std::string written = writeNonFile(read);
+    const std::optional<std::string> readable = writeReadableNonFile(read);
+    if (!readable) {
+        // Refused only where the written text outgrows what the reader reads.
+        if (!pastReaderLimits(writeNonFile(read)))
+            return "a puzzle refused for writing that the reader would take back";
+        return std::string();
+    }
+    const std::string &written = *readable;
     const nonfile again = readNonFile(written);
     if (again.error.kind != nonerrorkind::none)
         return "what was written is refused: error " + std::to_string(int(again.error.kind)) + " on line "
