@@ -40,7 +40,7 @@ std::uint64_t countArrangements(std::uint64_t length, linemask knownSolid, linem
 }
 
 void solidShares(std::uint64_t length, linemask knownSolid, linemask knownBlank, const cluelist &clues,
-                 double *share)
+                 double *share, const double *solidChance)
 {
     const std::uint64_t n = length;
     std::fill(share, share + n, 0.0);
@@ -49,20 +49,40 @@ void solidShares(std::uint64_t length, linemask knownSolid, linemask knownBlank,
     const std::size_t k = clues.size();
     // Cells are counted from the line's start: cell p is bit n-1-p. Each
     // block takes its cells and the blank one after it; a blank cell past
-    // the end takes the last block's.
-    auto solidAt = [&](std::uint64_t p) { return p < n && ((knownSolid >> (n - 1 - p)) & 1) != 0; };
-    std::uint8_t blankBefore[65];
-    blankBefore[0] = 0;
-    for (std::uint64_t p = 0; p < n; ++p)
-        blankBefore[p + 1] = std::uint8_t(blankBefore[p] + ((knownBlank >> (n - 1 - p)) & 1));
-    // Whether block j fits with its first cell at p.
-    auto fits = [&](std::size_t j, std::uint64_t p) {
-        const std::uint64_t end = p + clues[j];
-        return end <= n && blankBefore[end] == blankBefore[p] && !solidAt(end);
-    };
-    // before[j][p]: the ways to lay blocks 0..j-1 in cells 0..p-1;
+    // the end takes the last block's. A cell weighs an arrangement by the
+    // chance of the value it has there, scaled so that its likelier value
+    // weighs 1 (a known cell's value 1, the other 0). An unknown cell's
+    // chance is kept off 0 and 1, so that its weight can be divided out
+    // again at the end.
+    double solidWeight[65];
+    double blankWeight[65];
+    for (std::uint64_t p = 0; p < n; ++p) {
+        const linemask bit = linemask(1) << (n - 1 - p);
+        const double chance = (knownSolid & bit)   ? 1
+                              : (knownBlank & bit) ? 0
+                              : solidChance        ? std::min(1 - 1e-9, std::max(1e-9, solidChance[n - 1 - p]))
+                                                   : 0.5;
+        const double likelier = std::max(chance, 1 - chance);
+        solidWeight[p] = chance / likelier;
+        blankWeight[p] = (1 - chance) / likelier;
+    }
+    solidWeight[n] = 0;
+    blankWeight[n] = 1;
+    // placed[j][p]: the weight of block j on cells p.. and the blank cell
+    // after them, 0 where it does not fit. A line of 63 cells has at most
+    // 32 blocks.
+    double placed[32 * 65];
+    for (std::size_t j = 0; j < k; ++j) {
+        for (std::uint64_t p = 0; p <= n; ++p) {
+            const std::uint64_t end = p + clues[j];
+            double weight = end <= n ? blankWeight[end] : 0;
+            for (std::uint64_t c = p; c < end && weight != 0; ++c)
+                weight *= solidWeight[c];
+            placed[j * 65 + p] = weight;
+        }
+    }
+    // before[j][p]: the weight of laying blocks 0..j-1 in cells 0..p-1;
     // after[j][p]: blocks j..k-1 in cells p..n (cell n the blank past the end).
-    // A line of 63 cells has at most 32 blocks.
     double before[33 * 65];
     double after[33 * 65];
     std::fill(before, before + (k + 1) * (n + 2), 0.0);
@@ -74,33 +94,30 @@ void solidShares(std::uint64_t length, linemask knownSolid, linemask knownBlank,
             const double ways = at(before, j, p);
             if (ways == 0)
                 continue;
-            if (!solidAt(p))
-                at(before, j, p + 1) += ways;
-            if (j < k && fits(j, p))
-                at(before, j + 1, p + clues[j] + 1) += ways;
+            at(before, j, p + 1) += ways * blankWeight[p];
+            if (j < k)
+                at(before, j + 1, p + clues[j] + 1) += ways * placed[j * 65 + p];
         }
     }
     at(after, k, n + 1) = 1;
     for (std::size_t j = k + 1; j-- > 0;) {
         for (std::uint64_t p = n + 1; p-- > 0;) {
-            double ways = solidAt(p) ? 0 : at(after, j, p + 1);
-            if (j < k && fits(j, p))
-                ways += at(after, j + 1, p + clues[j] + 1);
+            double ways = blankWeight[p] * at(after, j, p + 1);
+            if (j < k && p + clues[j] <= n)
+                ways += placed[j * 65 + p] * at(after, j + 1, p + clues[j] + 1);
             at(after, j, p) = ways;
         }
     }
     const double all = at(before, k, n + 1);
     if (all == 0)
         return;
-    // Each placement of a block adds its ways to the cells it covers,
+    // Each placement of a block adds its weight to the cells it covers,
     // through differences along the line.
     double covered[64];
     std::fill(covered, covered + n + 1, 0.0);
     for (std::size_t j = 0; j < k; ++j) {
         for (std::uint64_t p = 0; p + clues[j] <= n; ++p) {
-            if (!fits(j, p))
-                continue;
-            const double ways = at(before, j, p) * at(after, j + 1, p + clues[j] + 1);
+            const double ways = at(before, j, p) * placed[j * 65 + p] * at(after, j + 1, p + clues[j] + 1);
             covered[p] += ways;
             covered[p + clues[j]] -= ways;
         }
@@ -108,6 +125,10 @@ void solidShares(std::uint64_t length, linemask knownSolid, linemask knownBlank,
     double running = 0;
     for (std::uint64_t p = 0; p < n; ++p) {
         running += covered[p];
-        share[n - 1 - p] = std::min(1.0, std::max(0.0, running / all));
+        const double solid = std::min(all, std::max(0.0, running));
+        // What the rest of the line says of the cell: its own weight out.
+        const double solidRest = solidWeight[p] > 0 ? solid / solidWeight[p] : 0;
+        const double blankRest = blankWeight[p] > 0 ? (all - solid) / blankWeight[p] : 0;
+        share[n - 1 - p] = solidRest + blankRest > 0 ? solidRest / (solidRest + blankRest) : 0;
     }
 }

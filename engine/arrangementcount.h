@@ -17,10 +17,14 @@ std::uint64_t countArrangements(std::uint64_t length, linemask knownSolid, linem
 
 // For each cell of a line, the share of the arrangements that agree with
 // the known cells and have that cell solid: share[b] for cell bit b, 0 to
-// 1; all 0 when no arrangement agrees. Costs cells x blocks steps for the
+// 1; all 0 when no arrangement agrees. With solidChance (by cell bit: the
+// chance that each unknown cell is solid, as its crossing line says), each
+// arrangement weighs as likely as its cells' values are together, and each
+// unknown cell's share leaves its own chance out: what the rest of the
+// line says of it. Costs cells x (blocks + clued cells) steps for the
 // whole line, counting in floating point, so long lines do not overflow.
 // Preconditions as countArrangements; share has length entries.
 void solidShares(std::uint64_t length, linemask knownSolid, linemask knownBlank, const cluelist &clues,
-                 double *share);
+                 double *share, const double *solidChance = nullptr);
 
 #endif

@@ -66,6 +66,7 @@ private slots:
     void solidShares_data();
     void solidShares();
     void solidSharesAgreeWithCounts();
+    void weighedSharesAgreeWithEveryArrangement();
     void reasonMemoMatchesWholeKey_data();
     void reasonMemoMatchesWholeKey();
     void reasonMemoKeepsLatestWhileGrowing();
@@ -174,6 +175,52 @@ void tst_learningsearch::solidSharesAgreeWithCounts()
             const linemask bit = linemask(1) << b;
             const double want =
                 all == 0 || (blank & bit) ? 0 : double(countArrangements(length, solid | bit, blank, clues)) / all;
+            QVERIFY2(std::abs(share[b] - want) < 1e-9,
+                     qPrintable(QStringLiteral("length %1, cell bit %2: %3, expected %4")
+                                    .arg(length)
+                                    .arg(b)
+                                    .arg(share[b])
+                                    .arg(want)));
+        }
+    }
+}
+
+// With chances for the unknown cells, each cell's share is the weight of
+// the arrangements with it solid over the weight of all, each weighed by
+// the chances of the values its other cells have: every line of up to 12
+// cells is laid out whole to check.
+void tst_learningsearch::weighedSharesAgreeWithEveryArrangement()
+{
+    std::mt19937_64 random(1913);
+    std::uniform_real_distribution<double> chanceOf(0.01, 0.99);
+    for (int round = 0; round < 2000; ++round) {
+        const std::uint64_t length = 1 + random() % 12;
+        const linemask drawn = random() & lowBits(length);
+        const cluelist clues = cluesOf(drawn, length);
+        const linemask solid = random() & random() & drawn;
+        const linemask blank = random() & random() & lowBits(length) & ~drawn;
+        double chance[maximumLineCells];
+        for (std::uint64_t b = 0; b < length; ++b)
+            chance[b] = chanceOf(random);
+        double share[maximumLineCells];
+        ::solidShares(length, solid, blank, clues, share, chance);
+        for (std::uint64_t b = 0; b < length; ++b) {
+            double solidWeight = 0;
+            double allWeight = 0;
+            for (linemask line = 0; line <= lowBits(length); ++line) {
+                if ((line & solid) != solid || (line & blank) != 0 || cluesOf(line, length) != clues)
+                    continue;
+                double weight = 1;
+                for (std::uint64_t c = 0; c < length; ++c) {
+                    const bool known = ((solid | blank) >> c) & 1;
+                    if (c != b && !known)
+                        weight *= ((line >> c) & 1) ? chance[c] : 1 - chance[c];
+                }
+                allWeight += weight;
+                if ((line >> b) & 1)
+                    solidWeight += weight;
+            }
+            const double want = solidWeight / allWeight;
             QVERIFY2(std::abs(share[b] - want) < 1e-9,
                      qPrintable(QStringLiteral("length %1, cell bit %2: %3, expected %4")
                                     .arg(length)
