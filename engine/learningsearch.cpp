@@ -94,10 +94,12 @@ void learningsearch::reset()
     reduceAt = 2000;
     lineResults.reset(lineCount);
     reasons.reset();
-    // guessByLikelihood() gives every cell its first activity and builds
-    // the order from it.
+    // guessByLikelihood() gives every cell its first activity and its
+    // likely value, and builds the order from them.
     activity.assign(cells, 0);
     activityStep = 1;
+    likelyValue.assign(cells, 0);
+    lineChances.clear();
     savedPhase.assign(cells, 0);
     seen.assign(cells, 0);
     levelStamp.assign(cells + 1, 0);
@@ -109,6 +111,7 @@ learningsearch::end learningsearch::run(const std::vector<linemask> &rootSolid,
                                         std::vector<linemask> &secondGrid)
 {
     reset();
+    gridKnown = !firstGrid.empty();
     for (std::uint64_t r = 0; r < rowCount; ++r) {
         for (std::uint64_t c = 0; c < columnCount; ++c) {
             const linemask bit = linemask(1) << (columnCount - 1 - c);
@@ -159,6 +162,11 @@ learningsearch::end learningsearch::run(const std::vector<linemask> &rootSolid,
         if (conflictsToRestart == 0) {
             backtrack(0);
             conflictsToRestart = restartUnit * luby(++restarts);
+            // The chances weigh again from where they were, with what the
+            // root knows by now: a long search refines its likely values,
+            // a short one pays little for them.
+            if (!gridKnown)
+                weighLines();
         }
         if (learnedClauses >= reduceAt) {
             reduceClauses();

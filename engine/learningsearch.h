@@ -22,10 +22,11 @@
 // stays, so that the same mix of cells is not tried again. Guesses go to
 // the cell whose two values settle most, among those most involved in
 // recent contradictions (a value whose lines have not changed since it was
-// last probed keeps its count), each with the value it last had (at first the
-// likelier one by its lines' arrangements); the search starts over now and
-// then, keeping its clauses, and drops the least useful of them once they
-// pass a bound.
+// last probed keeps its count), each with its likely value (the one its
+// lines' arrangements favour, each line's weighed by what the crossing
+// lines say of its cells) until a grid is known, and with the value it
+// last had after; the search starts over now and then, keeping its
+// clauses, and drops the least useful of them once they pass a bound.
 //
 // Grids are counted up to two: a grid found rules out itself by a clause
 // (it is the only grid with its guesses), and the search goes on until a
@@ -35,8 +36,8 @@ class learningsearch
 public:
     // Borrows both tables, which must describe a puzzle the complete
     // solver accepts. lineRun is called once per line solver run, and once
-    // per stretch of clause reading that takes about as long; its true ends
-    // the search as cancelled.
+    // per stretch of clause reading or of weighing arrangements that takes
+    // about as long; its true ends the search as cancelled.
     learningsearch(std::uint64_t columns, std::uint64_t rows, const cluetable *columnClues,
                    const cluetable *rowClues, std::function<bool()> lineRun);
 
@@ -114,6 +115,11 @@ private:
 
     void reset();
     void guessByLikelihood();
+    // Weighs each line's arrangements by its crossing lines' chances and
+    // sets every cell's likely value from them.
+    void weighLines();
+    // The chance that a cell is solid, by both its lines together.
+    double solidLikelihood(std::uint32_t cell) const;
     // Makes l true at the current level; line is the line whose solver
     // settled it (its own solver need not run again for it).
     void assign(literal l, std::uint32_t reasonClause, std::int32_t reasonLine, linemask solid, linemask blank);
@@ -249,8 +255,27 @@ private:
     double activityStep = 1;
     std::vector<std::uint32_t> heap;
     std::vector<std::int32_t> heapIndex;
-    // The value each cell had last: a guess takes it again.
+    // The value each cell's lines favour. Until a grid is known a guess
+    // takes it, not the value the cell last had: a contradiction's clause
+    // says where it is wrong, and the values the look's probes left behind
+    // led the hardest grids astray for seconds.
+    std::vector<char> likelyValue;
+    // The value each cell had last. Once a grid is known, what is left is
+    // to find another or rule all others out, and there a guess that takes
+    // it again settles sooner (Forever: 163 guesses instead of 249).
     std::vector<char> savedPhase;
+    bool gridKnown = false;
+    // Per cell, the chance its column gives it of being solid, then its
+    // row's; empty until the search's first weighing.
+    std::vector<double> lineChances;
+    // Rounds of chances between crossing lines that weighLines() takes at
+    // most, and the largest move of a chance that counts as settled. A
+    // first weighing of 20 rounds and 20 more at each restart did better
+    // than 100 rounds at once: easy grids stop early, hard ones go on.
+    static constexpr std::uint32_t likelihoodRounds = 20;
+    static constexpr double likelihoodSettled = 0.01;
+    // The part of a chance that stays from one round to the next.
+    static constexpr double likelihoodKept = 0.2;
 
     std::vector<char> seen;
     std::vector<literal> learnedBuffer;

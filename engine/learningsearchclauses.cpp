@@ -297,6 +297,7 @@ bool learningsearch::countGrid(std::vector<linemask> &firstGrid, std::vector<lin
         return false;
     }
     firstGrid = std::move(grid);
+    gridKnown = true;
     if (level() == 0)
         return false;
     // The guesses settle every cell, so the grid is the only one that has

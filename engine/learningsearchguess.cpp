@@ -1,9 +1,13 @@
 // The guessing half of the learning search: the order of cells by their
 // part in recent contradictions, the look ahead that picks a guess among
-// the first of them, and the first order from the lines' arrangements.
+// the first of them, and the first order and the likely values from the
+// lines' arrangements.
 #include "learningsearch.h"
 
 #include "arrangementcount.h"
+
+#include <algorithm>
+#include <cmath>
 
 learningsearch::lookoutcome learningsearch::lookAhead(literal &guess)
 {
@@ -69,7 +73,7 @@ learningsearch::lookoutcome learningsearch::lookAhead(literal &guess)
         const double score = (settled[0] + 1) * (settled[1] + 1);
         if (score > best) {
             best = score;
-            guess = literal(2 * cell + std::uint32_t(savedPhase[cell]));
+            guess = literal(2 * cell + std::uint32_t(gridKnown ? savedPhase[cell] : likelyValue[cell]));
         }
     }
     for (std::uint32_t cell : lookCells) {
@@ -83,31 +87,76 @@ learningsearch::lookoutcome learningsearch::lookAhead(literal &guess)
     return outcome;
 }
 
-// A first order of guesses: each unknown cell's share of its row's
-// arrangements and of its column's that have it solid, taken as if the two
-// were independent, gives the value it likely has; the cells most sure of
-// theirs come first. Conflicts soon outweigh this order where it misleads.
-// One pass per line finds the shares of all its cells.
+// Each line weighs its arrangements by the chances its crossing lines give
+// its cells, and gives each of its cells the chance the rest of the line
+// makes for it; the crossing line takes that chance in turn. The first
+// round of a search counts arrangements alone; later calls go on from the
+// chances kept, with the cells known by then as certain. Rounds go on until
+// no chance moves by more than likelihoodSettled, or for likelihoodRounds.
+void learningsearch::weighLines()
+{
+    const bool first = lineChances.empty();
+    if (first)
+        lineChances.assign(2 * cellCount(), 0.5);
+    double fromAcross[maximumLineCells];
+    double share[maximumLineCells];
+    for (std::uint32_t round = 0; round < likelihoodRounds && !cancelled; ++round) {
+        const bool counting = first && round == 0;
+        double moved = 0;
+        for (std::uint64_t i = 0; i < columnCount + rowCount && !cancelled; ++i) {
+            // A line with every cell known has nothing to weigh: both lines
+            // of a known cell take it as certain.
+            if ((knownSolid[i] | knownBlank[i]) == lowBits(lengthOfLine(i)))
+                continue;
+            const std::uint64_t own = i < columnCount ? 0 : 1;
+            for (std::uint64_t b = 0; b < lengthOfLine(i); ++b)
+                fromAcross[b] = lineChances[2 * cellOfLine(i, b) + (1 - own)];
+            const cluelist &clues = cluesOfLine(i);
+            solidShares(lengthOfLine(i), knownSolid[i], knownBlank[i], clues, share,
+                        counting ? nullptr : fromAcross);
+            // Counted as the line solver runs it takes as long as (one per
+            // 64 of its steps), so that the cancel check is polled as often
+            // while the chances settle as in the search.
+            std::uint64_t steps = clues.size();
+            for (std::uint64_t block : clues)
+                steps += block;
+            for (std::uint64_t run = 0; run <= lengthOfLine(i) * steps / 64 && !cancelled; ++run) {
+                if (lineRun())
+                    cancelled = true;
+            }
+            for (std::uint64_t b = 0; b < lengthOfLine(i); ++b) {
+                double &chance = lineChances[2 * cellOfLine(i, b) + own];
+                // Part of the old chance stays, so that chances settle
+                // rather than swing between two lines.
+                const double next = counting ? share[b] : likelihoodKept * chance + (1 - likelihoodKept) * share[b];
+                moved = std::max(moved, std::abs(next - chance));
+                chance = next;
+            }
+        }
+        if (!counting && moved < likelihoodSettled)
+            break;
+    }
+    for (std::uint32_t cell = 0; cell < cellCount(); ++cell)
+        likelyValue[cell] = solidLikelihood(cell) > 0.5;
+}
+
+double learningsearch::solidLikelihood(std::uint32_t cell) const
+{
+    const double column = lineChances[2 * cell];
+    const double row = lineChances[2 * cell + 1];
+    const double solid = column * row;
+    const double blank = (1 - column) * (1 - row);
+    return solid + blank > 0 ? solid / (solid + blank) : 0.5;
+}
+
+// A first order of guesses: the cells most sure of their likely values
+// come first. Conflicts soon outweigh this order where it misleads.
 void learningsearch::guessByLikelihood()
 {
-    // Per cell, the share of its column's arrangements with it solid, then
-    // of its row's.
-    std::vector<double> shares(2 * cellCount(), 0.5);
-    double line[maximumLineCells];
-    for (std::uint64_t i = 0; i < columnCount + rowCount && !cancelled; ++i) {
-        // Counted as a line solver run, so that the cancel check is polled
-        // on a large grid while the shares are found.
-        solidShares(lengthOfLine(i), knownSolid[i], knownBlank[i], cluesOfLine(i), line);
-        if (lineRun())
-            cancelled = true;
-        for (std::uint64_t b = 0; b < lengthOfLine(i); ++b)
-            shares[2 * cellOfLine(i, b) + (i < columnCount ? 0 : 1)] = line[b];
-    }
+    weighLines();
     for (std::uint32_t cell = 0; cell < cellCount(); ++cell) {
-        const double solid = shares[2 * cell] * shares[2 * cell + 1];
-        const double blank = (1 - shares[2 * cell]) * (1 - shares[2 * cell + 1]);
-        const double p = solid + blank > 0 ? solid / (solid + blank) : 0.5;
-        savedPhase[cell] = p > 0.5;
+        savedPhase[cell] = likelyValue[cell];
+        const double p = solidLikelihood(cell);
         activity[cell] = p > 0.5 ? p - 0.5 : 0.5 - p;
     }
     heap.clear();

@@ -1145,7 +1145,7 @@ void tst_mainwindow::puzzleWithSeveralSolutions()
 }
 
 // A 63 x 63 puzzle of coin-flip clues that the solver has not counted
-// after half a minute: the dialog shows, and its Cancel stops the search
+// after two minutes: the dialog shows, and its Cancel stops the search
 // with the running game untouched.
 void tst_mainwindow::cancelledSearchChangesNothing()
 {
