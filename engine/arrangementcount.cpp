@@ -68,14 +68,29 @@ void solidShares(std::uint64_t length, linemask knownSolid, linemask knownBlank,
     }
     solidWeight[n] = 0;
     blankWeight[n] = 1;
+    // Block j can start from first[j] (the blocks before it and their
+    // blank cells packed to the left) to last[j] (those after it packed to
+    // the right); the cells after the last block start from first[k] to
+    // n + 1. Only those starts are weighed: on a line of coin flips each
+    // block has about a third of the line's cells to choose from.
+    std::int64_t first[33];
+    std::int64_t last[33];
+    first[0] = 0;
+    for (std::size_t j = 0; j < k; ++j)
+        first[j + 1] = first[j] + std::int64_t(clues[j]) + 1;
+    last[k] = std::int64_t(n) + 1;
+    for (std::size_t j = k; j-- > 0;)
+        last[j] = last[j + 1] - std::int64_t(clues[j]) - 1;
+    if (first[k] > last[k])
+        return;
     // placed[j][p]: the weight of block j on cells p.. and the blank cell
     // after them, 0 where it does not fit. A line of 63 cells has at most
     // 32 blocks.
     double placed[32 * 65];
     for (std::size_t j = 0; j < k; ++j) {
-        for (std::uint64_t p = 0; p <= n; ++p) {
+        for (std::uint64_t p = std::uint64_t(first[j]); p <= std::uint64_t(last[j]); ++p) {
             const std::uint64_t end = p + clues[j];
-            double weight = end <= n ? blankWeight[end] : 0;
+            double weight = blankWeight[end];
             for (std::uint64_t c = p; c < end && weight != 0; ++c)
                 weight *= solidWeight[c];
             placed[j * 65 + p] = weight;
@@ -90,7 +105,9 @@ void solidShares(std::uint64_t length, linemask knownSolid, linemask knownBlank,
     auto at = [n](double *table, std::size_t j, std::uint64_t p) -> double & { return table[j * (n + 2) + p]; };
     at(before, 0, 0) = 1;
     for (std::size_t j = 0; j <= k; ++j) {
-        for (std::uint64_t p = 0; p <= n; ++p) {
+        // The cells after the last block go on to the blank past the end.
+        const std::uint64_t to = j < k ? std::uint64_t(last[j]) : n;
+        for (std::uint64_t p = std::uint64_t(first[j]); p <= to; ++p) {
             const double ways = at(before, j, p);
             if (ways == 0)
                 continue;
@@ -101,9 +118,10 @@ void solidShares(std::uint64_t length, linemask knownSolid, linemask knownBlank,
     }
     at(after, k, n + 1) = 1;
     for (std::size_t j = k + 1; j-- > 0;) {
-        for (std::uint64_t p = n + 1; p-- > 0;) {
+        const std::uint64_t from = j < k ? std::uint64_t(last[j]) : n;
+        for (std::uint64_t p = from + 1; p-- > std::uint64_t(first[j]);) {
             double ways = blankWeight[p] * at(after, j, p + 1);
-            if (j < k && p + clues[j] <= n)
+            if (j < k)
                 ways += placed[j * 65 + p] * at(after, j + 1, p + clues[j] + 1);
             at(after, j, p) = ways;
         }
@@ -116,7 +134,7 @@ void solidShares(std::uint64_t length, linemask knownSolid, linemask knownBlank,
     double covered[64];
     std::fill(covered, covered + n + 1, 0.0);
     for (std::size_t j = 0; j < k; ++j) {
-        for (std::uint64_t p = 0; p + clues[j] <= n; ++p) {
+        for (std::uint64_t p = std::uint64_t(first[j]); p <= std::uint64_t(last[j]); ++p) {
             const double ways = at(before, j, p) * placed[j * 65 + p] * at(after, j + 1, p + clues[j] + 1);
             covered[p] += ways;
             covered[p + clues[j]] -= ways;

@@ -115,12 +115,15 @@ void learningsearch::weighLines()
             solidShares(lengthOfLine(i), knownSolid[i], knownBlank[i], clues, share,
                         counting ? nullptr : fromAcross);
             // Counted as the line solver runs it takes as long as (one per
-            // 64 of its steps), so that the cancel check is polled as often
-            // while the chances settle as in the search.
-            std::uint64_t steps = clues.size();
+            // 48 of its steps: the starts each block can take, times the
+            // blocks and their cells), so that the cancel check is polled
+            // as often while the chances settle as in the search.
+            std::uint64_t clued = 0;
             for (std::uint64_t block : clues)
-                steps += block;
-            for (std::uint64_t run = 0; run <= lengthOfLine(i) * steps / 64 && !cancelled; ++run) {
+                clued += block;
+            const std::uint64_t starts = lengthOfLine(i) + 2 - std::min(lengthOfLine(i) + 1, clued + clues.size());
+            const std::uint64_t steps = starts * (clues.size() + clued);
+            for (std::uint64_t run = 0; run <= steps / 48 && !cancelled; ++run) {
                 if (lineRun())
                     cancelled = true;
             }
