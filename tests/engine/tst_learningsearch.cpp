@@ -49,6 +49,15 @@ QString faultFromEveryStart(const puzzlefixture &puzzle, solveoutcome &outcome)
     return QString();
 }
 
+// What is wrong with a cell's share of its line; empty when it is the
+// share expected.
+QString shareFault(std::uint64_t length, std::uint64_t bit, double share, double want)
+{
+    if (std::abs(share - want) < 1e-9)
+        return QString();
+    return QStringLiteral("length %1, cell bit %2: %3, expected %4").arg(length).arg(bit).arg(share).arg(want);
+}
+
 } // namespace
 
 // The complete solver's learning search, started where its probing
@@ -175,12 +184,8 @@ void tst_learningsearch::solidSharesAgreeWithCounts()
             const linemask bit = linemask(1) << b;
             const double want =
                 all == 0 || (blank & bit) ? 0 : double(countArrangements(length, solid | bit, blank, clues)) / all;
-            QVERIFY2(std::abs(share[b] - want) < 1e-9,
-                     qPrintable(QStringLiteral("length %1, cell bit %2: %3, expected %4")
-                                    .arg(length)
-                                    .arg(b)
-                                    .arg(share[b])
-                                    .arg(want)));
+            const QString fault = shareFault(length, b, share[b], want);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
     }
 }
@@ -221,12 +226,8 @@ void tst_learningsearch::weighedSharesAgreeWithEveryArrangement()
                     solidWeight += weight;
             }
             const double want = solidWeight / allWeight;
-            QVERIFY2(std::abs(share[b] - want) < 1e-9,
-                     qPrintable(QStringLiteral("length %1, cell bit %2: %3, expected %4")
-                                    .arg(length)
-                                    .arg(b)
-                                    .arg(share[b])
-                                    .arg(want)));
+            const QString fault = shareFault(length, b, share[b], want);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
     }
 }
