@@ -21,8 +21,9 @@ std::uint64_t countArrangements(std::uint64_t length, linemask knownSolid, linem
 // chance that each unknown cell is solid, as its crossing line says), each
 // arrangement weighs as likely as its cells' values are together, and each
 // unknown cell's share leaves its own chance out: what the rest of the
-// line says of it. Costs cells x (blocks + clued cells) steps for the
-// whole line, counting in floating point, so long lines do not overflow.
+// line says of it. Costs the starts each block can take x (blocks +
+// clued cells) steps for the whole line, counting in floating point, so
+// long lines do not overflow.
 // Preconditions as countArrangements; share has length entries.
 void solidShares(std::uint64_t length, linemask knownSolid, linemask knownBlank, const cluelist &clues,
                  double *share, const double *solidChance = nullptr);
